@@ -1,0 +1,37 @@
+#include "judging.h"
+
+#include "answertext.h"
+
+namespace tavimo {
+
+bool BothBoxesFilled(std::string_view hourText, std::string_view minText)
+{
+    return !hourText.empty() && !minText.empty();
+}
+
+Verdict Judge(Time question, std::string_view hourText, std::string_view minText)
+{
+    const auto hour = StrToInt(hourText);
+    if (!hour)
+        return Verdict::InputError;
+    if (*hour != question.hour)
+        return Verdict::Wrong;
+    const auto min = StrToInt(minText);
+    if (!min)
+        return Verdict::InputError;
+    return *min == question.min ? Verdict::Right : Verdict::Wrong;
+}
+
+std::string RevealText(Time question)
+{
+    const std::string minutes = question.min < 10 ? "0" + std::to_string(question.min)
+                                                  : std::to_string(question.min);
+    return "The Time Is: " + std::to_string(question.hour) + " : " + minutes;
+}
+
+std::string ScoreText(int correct, int judged)
+{
+    return "Correct: " + std::to_string(correct) + "/" + std::to_string(judged);
+}
+
+} // namespace tavimo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "question.h"
+
+#include <string>
+#include <string_view>
+
+namespace tavimo {
+
+enum class Verdict {
+    Right,
+    Wrong,
+    InputError, // a text that was looked at is not a number; nothing is counted
+};
+
+// An answer is only judged once both boxes hold something (blanks count as something).
+bool BothBoxesFilled(std::string_view hourText, std::string_view minText);
+
+// Judges the hour first; the minute text is only read when the hour is right, so letters in the
+// minutes beside a wrong hour make a wrong answer, not an input error.
+Verdict Judge(Time question, std::string_view hourText, std::string_view minText);
+
+// What the player is told.
+inline constexpr std::string_view kInputErrorText =
+    "Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again";
+std::string RevealText(Time question);                   // "The Time Is: 7 : 05"
+std::string ScoreText(int correct, int judged);          // "Correct: 3/5"
+
+} // namespace tavimo

@@ -1,0 +1,33 @@
+#include "question.h"
+
+#include <chrono>
+
+namespace tavimo {
+
+std::uint32_t DrawBelow(std::mt19937 &generator, std::uint32_t n)
+{
+    const std::uint64_t r = generator();
+    return static_cast<std::uint32_t>((r * n) >> 32);
+}
+
+Time DrawQuestion(std::uint32_t seed)
+{
+    // One seed per question: seeding again before the minutes would replay the hour's draw
+    // and tie the minutes to the hour far more often than chance.
+    std::mt19937 generator(seed);
+    Time time{};
+    time.hour = static_cast<int>(DrawBelow(generator, 12)) + 1;
+    do {
+        time.min = static_cast<int>(DrawBelow(generator, 60));
+    } while (time.min % 5 != 0);
+    return time;
+}
+
+std::uint32_t MillisecondTick()
+{
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(ms.count());
+}
+
+} // namespace tavimo

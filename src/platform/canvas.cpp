@@ -1,0 +1,52 @@
+#include "canvas.h"
+
+#include <QFont>
+#include <QPen>
+#include <QRectF>
+
+Canvas::Canvas(QPainter &painter)
+    : m_painter(painter)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void Canvas::setPen(const QColor &colour, int width)
+{
+    m_painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void Canvas::setBrush(const QColor &colour)
+{
+    m_painter.setBrush(colour);
+}
+
+void Canvas::setFontPointSize(int points)
+{
+    QFont font = m_painter.font();
+    font.setPointSize(points);
+    m_painter.setFont(font);
+}
+
+void Canvas::setFontColour(const QColor &colour)
+{
+    m_fontColour = colour;
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    m_painter.drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
+}
+
+void Canvas::textOut(int x, int y, const QString &text)
+{
+    const QPen linePen = m_painter.pen();
+    m_painter.setPen(m_fontColour);
+    m_painter.drawText(QRectF(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    m_painter.setPen(linePen);
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2)
+{
+    m_painter.drawLine(x1, y1, x2, y2);
+}

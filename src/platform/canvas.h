@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+
+// A drawing surface with the handful of operations the clock is written in: a pen and a brush
+// that stay set until changed, an ellipse inscribed in a box, text in its own colour placed by the
+// top-left corner of its cell, and lines. Wide pens have round ends.
+class Canvas {
+public:
+    explicit Canvas(QPainter &painter);
+
+    void setPen(const QColor &colour, int width);
+    void setBrush(const QColor &colour);
+    void setFontPointSize(int points);
+    void setFontColour(const QColor &colour);
+
+    void ellipse(int x1, int y1, int x2, int y2);
+    // The text cell is not filled: the clock's numerals sit on the face without a background.
+    void textOut(int x, int y, const QString &text);
+    void line(int x1, int y1, int x2, int y2);
+
+private:
+    QPainter &m_painter;
+    QColor m_fontColour = Qt::black;
+};

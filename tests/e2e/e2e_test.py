@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Starts the real Tavimo in Xvfb under openbox and uses it with the keyboard, as a person would.
+
+Every wait is for a condition (a window appearing, a pixel changing, the process ending), with a
+deadline so that a hang fails instead of blocking forever.
+usage: e2e_test.py PATH_TO_TAVIMO
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+CREAM = (255, 251, 240)
+BLACK = (0, 0, 0)
+FACE = (224, 255, 255)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(what, condition, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def near(actual, expected, tolerance=24):
+    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+
+class Desktop:
+    """An X server with a window manager, torn down on exit."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.processes = []
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as ready:
+            number = ready.readline().strip()  # Xvfb writes the display number once it accepts clients
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=f":{number}")
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_until("the window manager", lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    def run(self, *args, check=False):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise Failure(f"{args[0]} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def windows_named(self, name):
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$")
+        return [w for w in out.split()]
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "40", *keys, check=True)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "40", text, check=True)
+
+    def screenshot(self, window, path):
+        self.run("import", "-window", window, path, check=True)
+        return path
+
+    def pixel(self, image, x, y):
+        out = self.run("convert", image, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                       f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:", check=True)
+        return tuple(int(v) for v in out.split(","))
+
+    def geometry(self, window):
+        out = self.run("xdotool", "getwindowgeometry", "--shell", window, check=True)
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+    print("ok:", message)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    workdir = tempfile.mkdtemp(prefix="tavimo-e2e-")
+    try:
+        with Desktop(workdir) as desk:
+            app = subprocess.Popen([program], cwd=os.path.dirname(program), env=desk.env)
+            desk.processes.append(app)
+
+            main_window = wait_until("the main window", lambda: desk.windows_named("Tavimo"))[0]
+            check(True, f"a window titled 'Tavimo' appeared ({main_window})")
+
+            shot = os.path.join(workdir, "main.png")
+            # The clock is painted once the window is mapped: wait for its hub to show.
+            wait_until("the clock to be painted",
+                       lambda: near(desk.pixel(desk.screenshot(main_window, shot), 275, 275), BLACK))
+            check(near(desk.pixel(shot, 20, 20), CREAM), "the background is cream")
+            check(near(desk.pixel(shot, 275, 52), BLACK), "the face has its black ring")
+            check(near(desk.pixel(shot, 275, 275), BLACK), "the hub is black")
+            face_pixels = sum(near(desk.pixel(shot, x, y), FACE)
+                              for x, y in [(200, 400), (350, 400), (200, 150), (350, 150), (150, 275), (400, 275)])
+            check(face_pixels >= 4, "the face is pale cyan")
+            width, height = desk.geometry(main_window)
+            check(width <= 800 and height <= 600, f"the window stays within 800 x 600 ({width} x {height})")
+            shutil.copy(shot, os.path.join(os.environ.get("E2E_ARTIFACTS", workdir), "tavimo-main.png"))
+
+            desk.run("xdotool", "windowactivate", "--sync", main_window, check=True)
+            desk.key("alt+F4")
+            status = app.wait(timeout=20)
+            check(status == 0, f"closing the window ends the program with status 0 (got {status})")
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
