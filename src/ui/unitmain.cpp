@@ -4,8 +4,15 @@
 #include "canvas.h"
 #include "clockgeometry.h"
 #include "desktop.h"
+#include "judging.h"
+#include "messagebox.h"
 
+#include <QEvent>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 TfrmMain *frmMain = nullptr;
 
@@ -20,6 +27,7 @@ const QColor kFaceColour(224, 255, 255);
 const QColor kNumeralColour = clBlack;
 
 const QSize kRestoredClientSize(775, 525);
+constexpr int kSmallestHintPixels = 9;
 
 struct Numeral {
     const char *text;
@@ -34,19 +42,57 @@ constexpr Numeral kNumerals[] = {
     {"8", 96, 347},  {"9", 70, 250},  {"10", 95, 153}, {"11", 165, 83},
 };
 
+// Labels fit their caption, growing and shrinking with it.
+void SetCaption(QLabel &label, const QString &caption)
+{
+    label.setText(caption);
+    label.adjustSize();
+}
+
+// The hint wraps within its fixed width. Wide fonts need four lines where narrow ones need
+// three; rather than run into the score line below, the hint's text is made a little smaller.
+void FitHint(QLabel &hint, int bottomLimit)
+{
+    QFont font = hint.font();
+    const int width = hint.width();
+    while (hint.y() + hint.heightForWidth(width) > bottomLimit && font.pixelSize() != kSmallestHintPixels) {
+        font.setPixelSize(std::max(kSmallestHintPixels, QFontInfo(font).pixelSize() - 1));
+        hint.setFont(font);
+    }
+    hint.resize(width, hint.heightForWidth(width));
+}
+
+QString FromCore(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , m_seedSource(tavimo::MillisecondTick)
+    , m_messageSink([this](const QString &text) { ShowInformation(this, text); })
 {
     ui->setupUi(this);
 
+    // Cream behind everything, and black text on it whatever the desktop's theme.
     QPalette colours = palette();
     colours.setColor(QPalette::Window, clCream);
+    colours.setColor(QPalette::WindowText, clBlack);
     setPalette(colours);
     CentreOnDesktop(*this, kRestoredClientSize);
+
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->lblSound, ui->lblCorrect})
+        label->adjustSize();
+    FitHint(*ui->Label3, ui->lblCorrect->y());
+
+    connect(ui->btnSubmit, &QPushButton::clicked, this, &TfrmMain::btnSubmitClick);
+    connect(ui->edHour, &AnswerEdit::keyPress, this, &TfrmMain::edHourKeyPress);
+    connect(ui->edMin, &AnswerEdit::keyPress, this, &TfrmMain::edMinKeyPress);
+    ui->lblSound->installEventFilter(this);
+    ui->edHour->setFocus();
 
     FormCreate();
 }
@@ -56,6 +102,11 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::setSeedSource(SeedSource source)
 {
     m_seedSource = std::move(source);
+}
+
+void TfrmMain::setMessageSink(MessageSink sink)
+{
+    m_messageSink = std::move(sink);
 }
 
 void TfrmMain::FormCreate()
@@ -114,4 +165,87 @@ void TfrmMain::DrawClock(QPainter &painter) const
 
     canvas.setPen(clBlack, 20);
     canvas.ellipse(265, 265, 285, 285);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lblSound) {
+        if (event->type() == QEvent::Enter)
+            lblSoundMouseEnter();
+        else if (event->type() == QEvent::Leave)
+            lblSoundMouseLeave();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::lblSoundMouseEnter()
+{
+    ui->lblSound->setCursor(Qt::PointingHandCursor);
+}
+
+void TfrmMain::lblSoundMouseLeave()
+{
+    ui->lblSound->unsetCursor();
+}
+
+void TfrmMain::btnSubmitClick()
+{
+    if (tavimo::BothBoxesFilled(ui->edHour->text().toStdString(), ui->edMin->text().toStdString()))
+        CheckAnswer();
+}
+
+void TfrmMain::edHourKeyPress(QChar &key)
+{
+    submitOnEnter(key);
+}
+
+void TfrmMain::edMinKeyPress(QChar &key)
+{
+    submitOnEnter(key);
+}
+
+void TfrmMain::submitOnEnter(QChar &key)
+{
+    if (!tavimo::BothBoxesFilled(ui->edHour->text().toStdString(), ui->edMin->text().toStdString())
+        || key != u'\r')
+        return;
+    // The Enter that submits is used up here; letting it through would leave a character in
+    // the freshly cleared box and spoil the next answer.
+    key = QChar();
+    CheckAnswer();
+}
+
+void TfrmMain::CheckAnswer()
+{
+    tavimo::Verdict verdict = tavimo::Verdict::InputError;
+    try {
+        verdict = tavimo::Judge(shownTime(), ui->edHour->text().toStdString(),
+                                ui->edMin->text().toStdString());
+    } catch (...) {
+        // Whatever goes wrong while reading the answer, the player is asked to type it again.
+    }
+
+    if (verdict == tavimo::Verdict::InputError) {
+        m_messageSink(FromCore(tavimo::kInputErrorText));
+        clearAnswerBoxes();
+        return;
+    }
+
+    if (verdict == tavimo::Verdict::Right) {
+        ++Correct;
+    } else {
+        m_messageSink(FromCore(tavimo::RevealText(shownTime())));
+    }
+    ++Question;
+    SetCaption(*ui->lblCorrect, FromCore(tavimo::ScoreText(Correct, Question)));
+    clearAnswerBoxes();
+    NewQuestion = true;
+    repaint();
+}
+
+void TfrmMain::clearAnswerBoxes()
+{
+    ui->edMin->clear();
+    ui->edHour->clear();
+    ui->edHour->setFocus();
 }

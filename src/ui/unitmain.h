@@ -24,11 +24,18 @@ public:
     using SeedSource = std::function<std::uint32_t()>;
     void setSeedSource(SeedSource source);
 
+    // Where the window's messages go; a modal message box unless replaced (for tests).
+    using MessageSink = std::function<void(const QString &)>;
+    void setMessageSink(MessageSink sink);
+
     tavimo::Time shownTime() const { return {Hour, Min}; }
     bool questionDue() const { return NewQuestion; }
+    int correctCount() const { return Correct; }
+    int judgedCount() const { return Question; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -36,8 +43,19 @@ private:
     void GetHourMin();
     void DrawClock(QPainter &painter) const;
 
+    void btnSubmitClick();
+    void edHourKeyPress(QChar &key);
+    void edMinKeyPress(QChar &key);
+    void lblSoundMouseEnter();
+    void lblSoundMouseLeave();
+    void CheckAnswer();
+
+    void submitOnEnter(QChar &key);
+    void clearAnswerBoxes();
+
     std::unique_ptr<Ui::TfrmMain> ui;
     SeedSource m_seedSource;
+    MessageSink m_messageSink;
 
     // The quiz state of this run.
     int Hour = 0;

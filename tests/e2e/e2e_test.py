@@ -101,6 +101,12 @@ class Desktop:
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
 
+def message_window(desk, main_window):
+    """The visible window titled 'Tavimo' other than the main window, if any."""
+    others = [w for w in desk.windows_named("Tavimo") if w != main_window]
+    return others[0] if others else None
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -131,6 +137,32 @@ def main():
             width, height = desk.geometry(main_window)
             check(width <= 800 and height <= 600, f"the window stays within 800 x 600 ({width} x {height})")
             shutil.copy(shot, os.path.join(os.environ.get("E2E_ARTIFACTS", workdir), "tavimo-main.png"))
+
+            # A wrong answer typed with the keyboard: the hour 13 can never be right.
+            desk.run("xdotool", "windowactivate", "--sync", main_window, check=True)
+            desk.type("13")
+            desk.key("Tab")
+            desk.type("5")
+            desk.key("Return")
+            reveal = wait_until("the wrong-answer message", lambda: message_window(desk, main_window))
+            check(True, "a wrong answer brings up a message window titled 'Tavimo'")
+            reveal_width, _ = desk.geometry(reveal)
+            desk.key("Return")
+            wait_until("the message to go", lambda: not message_window(desk, main_window))
+            check(True, "Enter dismisses the message")
+
+            # Letters are not a time: the longer input-error message comes up instead.
+            desk.type("ab")
+            desk.key("Tab")
+            desk.type("5")
+            desk.key("Return")
+            error = wait_until("the input-error message", lambda: message_window(desk, main_window))
+            error_width, _ = desk.geometry(error)
+            check(error_width > reveal_width,
+                  f"letters bring up the input-error message ({error_width} px wide, the time {reveal_width} px)")
+            desk.key("Return")
+            wait_until("the input-error message to go", lambda: not message_window(desk, main_window))
+            check(app.poll() is None, "the program keeps running")
 
             desk.run("xdotool", "windowactivate", "--sync", main_window, check=True)
             desk.key("alt+F4")

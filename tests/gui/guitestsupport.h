@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <vector>
 #include <stdexcept>
 
 // A seed that makes the quiz ask exactly the given time.
@@ -24,3 +25,15 @@ inline bool Near(QColor actual, QColor expected, int tolerance = 24)
         && std::abs(actual.green() - expected.green()) <= tolerance
         && std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
+
+// Feeds the window seeds that ask the given times in turn, then ordinary seeds; counts draws.
+struct ScriptedQuestions {
+    std::vector<tavimo::Time> times;
+    int draws = 0;
+
+    std::uint32_t next()
+    {
+        const auto index = static_cast<std::size_t>(draws++);
+        return index < times.size() ? SeedFor(times[index]) : static_cast<std::uint32_t>(index * 7919);
+    }
+};

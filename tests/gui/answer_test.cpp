@@ -1,0 +1,291 @@
+#include "answeredit.h"
+#include "appidentity.h"
+#include "guitestsupport.h"
+#include "unitmain.h"
+
+#include "judging.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString kInputError = QString::fromUtf8(tavimo::kInputErrorText.data());
+
+} // namespace
+
+// Drives the main window with real key and mouse events, as a player would.
+class AnswerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetApplicationTitle(); }
+    void init();
+    void cleanup();
+
+    void emptyBoxDoesNothing_data();
+    void emptyBoxDoesNothing();
+    void rightAnswerIsCountedWithoutMessage_data();
+    void rightAnswerIsCountedWithoutMessage();
+    void wrongAnswerRevealsTheTime_data();
+    void wrongAnswerRevealsTheTime();
+    void unreadableAnswerChangesNothingButTheBoxes_data();
+    void unreadableAnswerChangesNothingButTheBoxes();
+    void enterLeavesBothBoxesEmptyForTheNextAnswer();
+    void scoreLineGrowsWithItsText();
+    void realMessageBoxIsDismissedWithEnter();
+
+private:
+    // Shows a window whose questions are the given times, recording its messages.
+    void start(std::vector<tavimo::Time> times);
+    void type(const QString &hour, const QString &min);
+
+    std::unique_ptr<TfrmMain> window;
+    ScriptedQuestions questions;
+    QStringList messages;
+    AnswerEdit *edHour = nullptr;
+    AnswerEdit *edMin = nullptr;
+    QPushButton *btnSubmit = nullptr;
+    QLabel *lblCorrect = nullptr;
+};
+
+void AnswerTest::init()
+{
+    messages.clear();
+}
+
+void AnswerTest::cleanup()
+{
+    window.reset();
+}
+
+void AnswerTest::start(std::vector<tavimo::Time> times)
+{
+    questions = ScriptedQuestions{std::move(times)};
+    window = std::make_unique<TfrmMain>();
+    window->setSeedSource([this] { return questions.next(); });
+    window->setMessageSink([this](const QString &text) { messages << text; });
+    edHour = window->findChild<AnswerEdit *>("edHour");
+    edMin = window->findChild<AnswerEdit *>("edMin");
+    btnSubmit = window->findChild<QPushButton *>("btnSubmit");
+    lblCorrect = window->findChild<QLabel *>("lblCorrect");
+    QVERIFY(edHour && edMin && btnSubmit && lblCorrect);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(questions.draws, 1);
+}
+
+void AnswerTest::type(const QString &hour, const QString &min)
+{
+    QTest::keyClicks(edHour, hour);
+    QTest::keyClicks(edMin, min);
+}
+
+void AnswerTest::emptyBoxDoesNothing_data()
+{
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<bool>("useEnter");
+    QTest::addColumn<bool>("enterInHour");
+    QTest::newRow("submit, both empty") << "" << "" << false << false;
+    QTest::newRow("submit, minutes empty") << "3" << "" << false << false;
+    QTest::newRow("submit, hour empty") << "" << "5" << false << false;
+    QTest::newRow("enter in hour, minutes empty") << "3" << "" << true << true;
+    QTest::newRow("enter in minutes, hour empty") << "" << "5" << true << false;
+}
+
+void AnswerTest::emptyBoxDoesNothing()
+{
+    QFETCH(QString, hour);
+    QFETCH(QString, min);
+    QFETCH(bool, useEnter);
+    QFETCH(bool, enterInHour);
+    start({{3, 5}});
+    type(hour, min);
+    if (useEnter)
+        QTest::keyClick(enterInHour ? edHour : edMin, Qt::Key_Return);
+    else
+        QTest::mouseClick(btnSubmit, Qt::LeftButton);
+
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(window->judgedCount(), 0);
+    QCOMPARE(questions.draws, 1);
+    QCOMPARE(edHour->text(), hour); // an Enter left alone adds nothing to a one-line box
+    QCOMPARE(edMin->text(), min);
+}
+
+void AnswerTest::rightAnswerIsCountedWithoutMessage_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<QString>("hourText");
+    QTest::addColumn<QString>("minText");
+    QTest::newRow("3:05 as typed") << 3 << 5 << "3" << "5";
+    QTest::newRow("3:05 with zeros") << 3 << 5 << "03" << "05";
+    QTest::newRow("3:05 with sign and blank") << 3 << 5 << "+3" << " 5";
+    QTest::newRow("12 o'clock in hexadecimal") << 12 << 0 << "xC" << "0";
+}
+
+void AnswerTest::rightAnswerIsCountedWithoutMessage()
+{
+    QFETCH(int, hour);
+    QFETCH(int, min);
+    QFETCH(QString, hourText);
+    QFETCH(QString, minText);
+    start({{hour, min}, {7, 30}});
+    type(hourText, minText);
+    QTest::mouseClick(btnSubmit, Qt::LeftButton);
+
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 1/1"));
+    QCOMPARE(window->correctCount(), 1);
+    QCOMPARE(questions.draws, 2); // the immediate repaint drew the next question
+    QCOMPARE(window->shownTime(), (tavimo::Time{7, 30}));
+    QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget(),
+             static_cast<QWidget *>(edHour));
+}
+
+void AnswerTest::wrongAnswerRevealsTheTime_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<QString>("hourText");
+    QTest::addColumn<QString>("minText");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong minutes at 3:05") << 3 << 5 << "3" << "10" << "The Time Is: 3 : 05";
+    QTest::newRow("wrong hour at 10:00") << 10 << 0 << "9" << "0" << "The Time Is: 10 : 00";
+    QTest::newRow("wrong hour, letters in minutes") << 3 << 45 << "4" << "ab" << "The Time Is: 3 : 45";
+    QTest::newRow("hour 13 at 12:05") << 12 << 5 << "13" << "5" << "The Time Is: 12 : 05";
+}
+
+void AnswerTest::wrongAnswerRevealsTheTime()
+{
+    QFETCH(int, hour);
+    QFETCH(int, min);
+    QFETCH(QString, hourText);
+    QFETCH(QString, minText);
+    QFETCH(QString, message);
+    start({{hour, min}, {7, 30}});
+    type(hourText, minText);
+    QTest::keyClick(edMin, Qt::Key_Return);
+
+    QCOMPARE(messages, QStringList{message});
+    QCOMPARE(window->correctCount(), 0);
+    QCOMPARE(window->judgedCount(), 1);
+    QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 0/1"));
+    QCOMPARE(questions.draws, 2);
+    QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
+}
+
+void AnswerTest::unreadableAnswerChangesNothingButTheBoxes_data()
+{
+    QTest::addColumn<QString>("hourText");
+    QTest::addColumn<QString>("minText");
+    QTest::newRow("letters in the hour") << "ab" << "5";
+    QTest::newRow("digit then letter in the hour") << "3a" << "5";
+    QTest::newRow("right hour, letters in the minutes") << "3" << "ab";
+    QTest::newRow("trailing blank") << "3 " << "5";
+    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\xef\xbc\x93") << "5";
+    QTest::newRow("control character") << "3" << QString(QChar(0x01)) + "5";
+    QTest::newRow("10000 characters") << QString(10000, u'7') << "5";
+}
+
+void AnswerTest::unreadableAnswerChangesNothingButTheBoxes()
+{
+    QFETCH(QString, hourText);
+    QFETCH(QString, minText);
+    start({{3, 5}});
+    // Set the text as a paste would; typed keys cannot carry every character.
+    edHour->setText(hourText);
+    edMin->setText(minText);
+    QTest::mouseClick(btnSubmit, Qt::LeftButton);
+
+    QCOMPARE(messages, QStringList{kInputError});
+    QCOMPARE(window->judgedCount(), 0);
+    QCOMPARE(lblCorrect->text(), QStringLiteral("Correct:"));
+    window->repaint();
+    QCOMPARE(questions.draws, 1);
+    QCOMPARE(window->shownTime(), (tavimo::Time{3, 5}));
+    QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
+}
+
+void AnswerTest::enterLeavesBothBoxesEmptyForTheNextAnswer()
+{
+    start({{3, 5}, {4, 10}, {5, 15}});
+    type("3", "5");
+    QTest::keyClick(edMin, Qt::Key_Return);
+    QVERIFY(edHour->text().isEmpty());
+    QVERIFY(edMin->text().isEmpty());
+
+    // The next answer, finished with Enter in the hour box, reads cleanly.
+    type("", "10");
+    QTest::keyClicks(edHour, "4");
+    QTest::keyClick(edHour, Qt::Key_Return);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 2/2"));
+    QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
+}
+
+void AnswerTest::scoreLineGrowsWithItsText()
+{
+    start({{3, 5}});
+    const int before = lblCorrect->width();
+    type("1", "1");
+    QTest::mouseClick(btnSubmit, Qt::LeftButton);
+    QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 0/1"));
+    QVERIFY2(lblCorrect->width() > before,
+             qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(lblCorrect->width())));
+    QCOMPARE(lblCorrect->width(), lblCorrect->sizeHint().width());
+}
+
+void AnswerTest::realMessageBoxIsDismissedWithEnter()
+{
+    window = std::make_unique<TfrmMain>();
+    questions = ScriptedQuestions{{{6, 30}}};
+    window->setSeedSource([this] { return questions.next(); });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_COMPARE(questions.draws, 1);
+
+    // The message box runs its own event loop; look at it and dismiss it from there.
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QPoint offCentre;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        offCentre = box->frameGeometry().center() - box->screen()->geometry().center();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start();
+
+    auto *edHourBox = window->findChild<AnswerEdit *>("edHour");
+    auto *edMinBox = window->findChild<AnswerEdit *>("edMin");
+    QTest::keyClicks(edHourBox, "13");
+    QTest::keyClicks(edMinBox, "30");
+    QTest::keyClick(edMinBox, Qt::Key_Return); // returns once the box is dismissed
+
+    QCOMPARE(title, QStringLiteral("Tavimo"));
+    QCOMPARE(text, QStringLiteral("The Time Is: 6 : 30"));
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons, 1);
+    QVERIFY2(offCentre.manhattanLength() <= 2, "the message sits in the middle of the screen");
+    QCOMPARE(window->judgedCount(), 1);
+    QCOMPARE(questions.draws, 2);
+}
+
+QTEST_MAIN(AnswerTest)
+#include "answer_test.moc"

@@ -1,0 +1,121 @@
+#include "answeredit.h"
+#include "unitmain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+// The main window's settings, keyboard order and the sound label's hover cursor.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void settingsAndControls();
+    void tabGoesRoundTheAnswerControls();
+    void boxesNeverSelectTheirText();
+    void soundLabelShowsHandWhileHovered();
+
+private:
+    std::unique_ptr<TfrmMain> window;
+    AnswerEdit *edHour = nullptr;
+    AnswerEdit *edMin = nullptr;
+    QPushButton *btnSubmit = nullptr;
+};
+
+void WindowTest::init()
+{
+    window = std::make_unique<TfrmMain>();
+    edHour = window->findChild<AnswerEdit *>("edHour");
+    edMin = window->findChild<AnswerEdit *>("edMin");
+    btnSubmit = window->findChild<QPushButton *>("btnSubmit");
+    QVERIFY(edHour && edMin && btnSubmit);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void WindowTest::cleanup()
+{
+    window.reset();
+}
+
+void WindowTest::settingsAndControls()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tavimo"));
+    QCOMPARE(window->size(), QSize(775, 525));
+    QCOMPARE(window->maximumSize(), QSize(800, 600));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 251, 240));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edHour));
+    QCOMPARE(btnSubmit->geometry(), QRect(608, 392, 146, 43));
+    QCOMPARE(edHour->geometry(), QRect(608, 328, 64, 41));
+    QCOMPARE(edMin->geometry(), QRect(688, 328, 64, 41));
+
+    auto *lblSound = window->findChild<QLabel *>("lblSound");
+    QVERIFY(lblSound);
+    QCOMPARE(lblSound->text(), QStringLiteral("Turn Sound Off"));
+    QCOMPARE(lblSound->pos(), QPoint(608, 16));
+    QVERIFY(lblSound->font().underline());
+    QCOMPARE(lblSound->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(QFontInfo(lblSound->font()).pixelSize(), 20);
+    QCOMPARE(QFontInfo(edHour->font()).pixelSize(), 27);
+    for (const char *name : {"Label1", "Label2", "lblCorrect"}) {
+        auto *label = window->findChild<QLabel *>(name);
+        QVERIFY(label);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(label->size(), label->sizeHint()); // labels fit their captions
+    }
+    // The hint wraps inside its width and stops above the score line.
+    auto *hint = window->findChild<QLabel *>("Label3");
+    QVERIFY(hint && hint->wordWrap());
+    QCOMPARE(hint->geometry().topLeft(), QPoint(592, 442));
+    QCOMPARE(hint->width(), 178);
+    QVERIFY(hint->geometry().bottom() < window->findChild<QLabel *>("lblCorrect")->y());
+}
+
+void WindowTest::tabGoesRoundTheAnswerControls()
+{
+    const QList<QWidget *> forward{edMin, btnSubmit, edHour, edMin};
+    for (QWidget *expected : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    const QList<QWidget *> backward{edHour, btnSubmit, edMin};
+    for (QWidget *expected : backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty()); // no tab reached a box
+}
+
+void WindowTest::boxesNeverSelectTheirText()
+{
+    QTest::keyClicks(edHour, "12");
+    QTest::keyClicks(edMin, "30");
+    QTest::keyClick(edHour, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edMin));
+    QVERIFY(!edMin->hasSelectedText());
+    QTest::keyClick(edMin, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!edHour->hasSelectedText());
+    QTest::mouseClick(edMin, Qt::LeftButton);
+    QVERIFY(!edMin->hasSelectedText());
+    edHour->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!edHour->hasSelectedText());
+}
+
+void WindowTest::soundLabelShowsHandWhileHovered()
+{
+    auto *lblSound = window->findChild<QLabel *>("lblSound");
+    QVERIFY(lblSound);
+    QTest::mouseMove(window.get(), QPoint(300, 550));
+    QTRY_VERIFY(!lblSound->testAttribute(Qt::WA_SetCursor));
+    QTest::mouseMove(lblSound, lblSound->rect().center());
+    QTRY_COMPARE(lblSound->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(window.get(), QPoint(300, 500));
+    QTRY_VERIFY(!lblSound->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(lblSound->cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
