@@ -2,12 +2,14 @@
 #include "ui_unitmain.h"
 
 #include "canvas.h"
+#include "cueplayer.h"
 #include "clockgeometry.h"
 #include "desktop.h"
 #include "judging.h"
 #include "messagebox.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
@@ -74,6 +76,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , m_seedSource(tavimo::MillisecondTick)
     , m_messageSink([this](const QString &text) { ShowInformation(this, text); })
+    , m_cuePlayer(std::make_unique<SoundEffectPlayer>())
 {
     ui->setupUi(this);
 
@@ -107,6 +110,11 @@ void TfrmMain::setSeedSource(SeedSource source)
 void TfrmMain::setMessageSink(MessageSink sink)
 {
     m_messageSink = std::move(sink);
+}
+
+void TfrmMain::setCuePlayer(std::unique_ptr<CuePlayer> player)
+{
+    m_cuePlayer = std::move(player);
 }
 
 void TfrmMain::FormCreate()
@@ -174,6 +182,10 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
             lblSoundMouseEnter();
         else if (event->type() == QEvent::Leave)
             lblSoundMouseLeave();
+        else if (event->type() == QEvent::MouseButtonRelease
+                 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+                 && ui->lblSound->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            lblSoundClick();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -186,6 +198,12 @@ void TfrmMain::lblSoundMouseEnter()
 void TfrmMain::lblSoundMouseLeave()
 {
     ui->lblSound->unsetCursor();
+}
+
+void TfrmMain::lblSoundClick()
+{
+    SoundOn = !SoundOn;
+    SetCaption(*ui->lblSound, FromCore(tavimo::SoundSwitchCaption(SoundOn)));
 }
 
 void TfrmMain::btnSubmitClick()
@@ -233,7 +251,9 @@ void TfrmMain::CheckAnswer()
 
     if (verdict == tavimo::Verdict::Right) {
         ++Correct;
+        playCue(tavimo::Cue::Applause);
     } else {
+        playCue(tavimo::Cue::Oops); // plays on while the message is open
         m_messageSink(FromCore(tavimo::RevealText(shownTime())));
     }
     ++Question;
@@ -248,4 +268,10 @@ void TfrmMain::clearAnswerBoxes()
     ui->edMin->clear();
     ui->edHour->clear();
     ui->edHour->setFocus();
+}
+
+void TfrmMain::playCue(tavimo::Cue cue)
+{
+    if (tavimo::CueWanted(SoundOn, SoundMissing))
+        m_cuePlayer->play(FromCore(tavimo::CueFile(cue)));
 }

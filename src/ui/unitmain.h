@@ -1,6 +1,7 @@
 #pragma once
 
 #include "question.h"
+#include "soundcues.h"
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 namespace Ui {
 class TfrmMain;
 }
+class CuePlayer;
 
 // The quiz window: paints the clock for the current question on its left and takes the answer.
 class TfrmMain : public QWidget {
@@ -28,8 +30,12 @@ public:
     using MessageSink = std::function<void(const QString &)>;
     void setMessageSink(MessageSink sink);
 
+    // What plays the sound cues; Qt Multimedia unless replaced (for tests).
+    void setCuePlayer(std::unique_ptr<CuePlayer> player);
+
     tavimo::Time shownTime() const { return {Hour, Min}; }
     bool questionDue() const { return NewQuestion; }
+    bool soundOn() const { return SoundOn; }
     int correctCount() const { return Correct; }
     int judgedCount() const { return Question; }
 
@@ -48,14 +54,17 @@ private:
     void edMinKeyPress(QChar &key);
     void lblSoundMouseEnter();
     void lblSoundMouseLeave();
+    void lblSoundClick();
     void CheckAnswer();
 
     void submitOnEnter(QChar &key);
     void clearAnswerBoxes();
+    void playCue(tavimo::Cue cue);
 
     std::unique_ptr<Ui::TfrmMain> ui;
     SeedSource m_seedSource;
     MessageSink m_messageSink;
+    std::unique_ptr<CuePlayer> m_cuePlayer;
 
     // The quiz state of this run.
     int Hour = 0;

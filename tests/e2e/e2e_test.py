@@ -80,6 +80,11 @@ class Desktop:
         out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$")
         return [w for w in out.split()]
 
+    def focus(self, window):
+        """Activates the window and waits until it really has the keyboard focus."""
+        self.run("xdotool", "windowactivate", "--sync", window)
+        wait_until("the keyboard focus", lambda: self.run("xdotool", "getwindowfocus").strip() == window)
+
     def key(self, *keys):
         self.run("xdotool", "key", "--delay", "40", *keys, check=True)
 
@@ -139,7 +144,7 @@ def main():
             shutil.copy(shot, os.path.join(os.environ.get("E2E_ARTIFACTS", workdir), "tavimo-main.png"))
 
             # A wrong answer typed with the keyboard: the hour 13 can never be right.
-            desk.run("xdotool", "windowactivate", "--sync", main_window, check=True)
+            desk.focus(main_window)
             desk.type("13")
             desk.key("Tab")
             desk.type("5")
@@ -164,9 +169,9 @@ def main():
             wait_until("the input-error message to go", lambda: not message_window(desk, main_window))
             check(app.poll() is None, "the program keeps running")
 
-            desk.run("xdotool", "windowactivate", "--sync", main_window, check=True)
+            desk.focus(main_window)
             desk.key("alt+F4")
-            status = app.wait(timeout=20)
+            status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
             check(status == 0, f"closing the window ends the program with status 0 (got {status})")
     except Failure as failure:
         print("FAIL:", failure)

@@ -1,0 +1,20 @@
+#include "soundcues.h"
+
+namespace tavimo {
+
+std::string_view CueFile(Cue cue)
+{
+    return cue == Cue::Applause ? "Sound/Claps.wav" : "Sound/Oops.wav";
+}
+
+bool CueWanted(bool soundOn, bool soundMissing)
+{
+    return soundOn && !soundMissing;
+}
+
+std::string_view SoundSwitchCaption(bool soundOn)
+{
+    return soundOn ? "Turn Sound Off" : "Turn Sound On";
+}
+
+} // namespace tavimo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace tavimo {
+
+enum class Cue {
+    Applause, // a right answer
+    Oops,     // a wrong answer
+};
+
+// The cue's sound file, relative to the working directory.
+std::string_view CueFile(Cue cue);
+
+// Cues play only while the player wants them and nothing has ruled the sound files out.
+bool CueWanted(bool soundOn, bool soundMissing);
+
+// The sound switch names what a click will do.
+std::string_view SoundSwitchCaption(bool soundOn);
+
+} // namespace tavimo
