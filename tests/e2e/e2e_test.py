@@ -76,9 +76,9 @@ class Desktop:
             raise Failure(f"{args[0]} failed: {result.stderr.strip()}")
         return result.stdout
 
-    def windows_named(self, name):
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$")
-        return [w for w in out.split()]
+    def windows_named(self, pattern):
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", pattern)
+        return out.split()
 
     def focus(self, window):
         """Activates the window and waits until it really has the keyboard focus."""
@@ -105,10 +105,25 @@ class Desktop:
         values = dict(line.split("=", 1) for line in out.split())
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
+    def position(self, window):
+        out = self.run("xdotool", "getwindowgeometry", "--shell", window, check=True)
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"])
+
+    def prop(self, window, name):
+        return self.run("xprop", "-id", window, name)
+
+
+def save_artifact(path):
+    """Keeps a screenshot where E2E_ARTIFACTS points, for a person to look at."""
+    folder = os.environ.get("E2E_ARTIFACTS")
+    if folder:
+        shutil.copy(path, os.path.join(folder, "tavimo-" + os.path.basename(path)))
+
 
 def message_window(desk, main_window):
     """The visible window titled 'Tavimo' other than the main window, if any."""
-    others = [w for w in desk.windows_named("Tavimo") if w != main_window]
+    others = [w for w in desk.windows_named("^Tavimo$") if w != main_window]
     return others[0] if others else None
 
 
@@ -126,7 +141,26 @@ def main():
             app = subprocess.Popen([program], cwd=os.path.dirname(program), env=desk.env)
             desk.processes.append(app)
 
-            main_window = wait_until("the main window", lambda: desk.windows_named("Tavimo"))[0]
+            started = time.monotonic()
+            splash = wait_until("the splash window", lambda: desk.windows_named("^frmSplash"))[0]
+            check(not desk.windows_named("^Tavimo$"), "the splash comes first; the main window is not shown yet")
+            check(desk.geometry(splash) == (512, 512), "the splash is 512 x 512")
+            check(desk.position(splash) == ((1280 - 512) // 2, (1024 - 512) // 2),
+                  f"the splash is centred on the screen (at {desk.position(splash)})")
+            check("SPLASH" in desk.prop(splash, "_NET_WM_WINDOW_TYPE"),
+                  "the splash is a splash window: no taskbar entry")
+            extents = desk.prop(splash, "_NET_FRAME_EXTENTS")
+            check("=" not in extents or extents.split("=")[1].strip() == "0, 0, 0, 0",
+                  f"the splash has no frame or caption bar ({extents.strip()})")
+            splash_shot = os.path.join(workdir, "splash.png")
+            wait_until("the splash picture", lambda: near(desk.pixel(desk.screenshot(splash, splash_shot), 256, 256), BLACK))
+            check(near(desk.pixel(splash_shot, 370, 256), (255, 0, 0)), "the splash shows the clock picture")
+            save_artifact(splash_shot)
+
+            main_window = wait_until("the main window", lambda: desk.windows_named("^Tavimo$"), timeout=30)[0]
+            check(not desk.windows_named("^frmSplash"), "the splash has gone when the main window appears")
+            waited = time.monotonic() - started
+            check(4.0 <= waited <= 15.0, f"the splash closed by itself after about six seconds ({waited:.1f} s)")
             check(True, f"a window titled 'Tavimo' appeared ({main_window})")
 
             shot = os.path.join(workdir, "main.png")
@@ -141,7 +175,7 @@ def main():
             check(face_pixels >= 4, "the face is pale cyan")
             width, height = desk.geometry(main_window)
             check(width <= 800 and height <= 600, f"the window stays within 800 x 600 ({width} x {height})")
-            shutil.copy(shot, os.path.join(os.environ.get("E2E_ARTIFACTS", workdir), "tavimo-main.png"))
+            save_artifact(shot)
 
             # A wrong answer typed with the keyboard: the hour 13 can never be right.
             desk.focus(main_window)

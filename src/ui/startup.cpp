@@ -1,0 +1,25 @@
+#include "startup.h"
+
+#include "appidentity.h"
+#include "unitmain.h"
+#include "unitsplash.h"
+
+#include <QApplication>
+
+int RunTavimo()
+{
+    SetApplicationTitle();
+    SetApplicationIcon();
+
+    // Created hidden: its creation handler sets up a fresh quiz, the first question waits for
+    // the first paint.
+    TfrmMain mainWindow;
+    frmMain = &mainWindow;
+
+    ShowSplash();
+
+    mainWindow.showMaximized();
+    const int status = QApplication::exec();
+    frmMain = nullptr;
+    return status;
+}
