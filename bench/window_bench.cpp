@@ -1,13 +1,21 @@
 // Timings of the main window on Qt's offscreen platform.
+#include "cueplayer.h"
 #include "unitmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
-#include <QPainter>
+#include <QLineEdit>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+class SilentPlayer : public CuePlayer {
+public:
+    void play(const QString &) override {}
+};
 
 // One full paint of the main window (background, clock, controls) into an 800 x 600 image.
 void BM_FullPaint(benchmark::State &state)
@@ -21,6 +29,39 @@ void BM_FullPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FullPaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// From the Enter key in the minute box to the next clock painted, for a right answer (no message).
+void BM_EnterToNewClock(benchmark::State &state)
+{
+    TfrmMain window;
+    window.setCuePlayer(std::make_unique<SilentPlayer>());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        state.SkipWithError("window not exposed");
+    auto *edHour = window.findChild<QLineEdit *>("edHour");
+    auto *edMin = window.findChild<QLineEdit *>("edMin");
+    for (auto _ : state) {
+        state.PauseTiming();
+        edHour->setText(QString::number(window.shownTime().hour));
+        edMin->setText(QString::number(window.shownTime().min));
+        state.ResumeTiming();
+        QTest::keyClick(edMin, Qt::Key_Return); // judges, repaints at once, draws the next clock
+    }
+    if (window.correctCount() != window.judgedCount())
+        state.SkipWithError("an answer was not judged right");
+}
+BENCHMARK(BM_EnterToNewClock)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The play call of a sound cue on the window's thread, the file already loaded once.
+void BM_CuePlayCall(benchmark::State &state)
+{
+    QDir::setCurrent(TAVIMO_SOURCE_DIR);
+    SoundEffectPlayer player;
+    player.play(QStringLiteral("Sound/Claps.wav"));
+    for (auto _ : state)
+        player.play(QStringLiteral("Sound/Claps.wav"));
+}
+BENCHMARK(BM_CuePlayCall)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 
