@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates resources/images/tavimo.ico and splash.jpg; commit the results.
+# Regenerates resources/images/tavimo.ico, tavimo-128.png and splash.jpg; commit the results.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(mktemp -d)

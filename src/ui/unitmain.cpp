@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@ const QColor kNumeralColour = clBlack;
 
 const QSize kRestoredClientSize(775, 525);
 constexpr int kSmallestHintPixels = 9;
+const QKeySequence kSoundShortcut(Qt::CTRL | Qt::Key_M);
 
 struct Numeral {
     const char *text;
@@ -95,6 +97,12 @@ TfrmMain::TfrmMain(QWidget *parent)
     connect(ui->edHour, &AnswerEdit::keyPress, this, &TfrmMain::edHourKeyPress);
     connect(ui->edMin, &AnswerEdit::keyPress, this, &TfrmMain::edMinKeyPress);
     ui->lblSound->installEventFilter(this);
+    // The switch is a label outside the Tab order of the answer controls; the keyboard reaches
+    // it through a shortcut instead.
+    auto *soundShortcut = new QShortcut(kSoundShortcut, this);
+    connect(soundShortcut, &QShortcut::activated, this, &TfrmMain::lblSoundClick);
+    ui->lblSound->setAccessibleDescription(
+        tr("Switches the sounds; shortcut %1").arg(kSoundShortcut.toString(QKeySequence::NativeText)));
     ui->edHour->setFocus();
 
     FormCreate();

@@ -60,7 +60,9 @@ int main(int argc, char *argv[])
     // The splash picture is a baseline (not progressive) JPEG with three colour components.
     const QImage splash = DrawClockPicture(512).convertToFormat(QImage::Format_RGB888);
 
+    // The desktop's icon theme takes PNG files.
     const bool ok = Write(icon, folder + "/tavimo.ico", "ico", -1)
+        && Write(icon, folder + "/tavimo-128.png", "png", -1)
         && Write(splash, folder + "/splash.jpg", "jpeg", 92);
     return ok ? 0 : 1;
 }

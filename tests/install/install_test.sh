@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the tree a desktop expects, then builds
+# the Debian package and checks its contents and dependencies.
+# usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+tmp=$(mktemp -d)
+trap 'kill "${app:-}" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+ok() { echo "ok: $*"; }
+
+# Staged with DESTDIR, as a packager would, so that paths written into the files stay real.
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+prefix=$tmp/root$configured
+DESTDIR=$tmp/root cmake --install "$build" >/dev/null
+for f in bin/tavimo libexec/tavimo/Tavimo share/tavimo/Sound/Claps.wav share/tavimo/Sound/Oops.wav \
+         share/applications/org.tavimo.Tavimo.desktop share/metainfo/org.tavimo.Tavimo.metainfo.xml \
+         share/icons/hicolor/128x128/apps/tavimo.png; do
+    [[ -s $prefix/$f ]] || fail "$f is not installed"
+done
+[[ -x $prefix/bin/tavimo && -x $prefix/libexec/tavimo/Tavimo ]] || fail "the programs are not executable"
+ok "the installed tree holds the program, launcher, sounds, desktop entry, metainfo and icon"
+
+[[ $(file -b "$prefix/share/icons/hicolor/128x128/apps/tavimo.png") == "PNG image data, 128 x 128"* ]] \
+    || fail "the icon is not a 128 px PNG"
+desktop-file-validate "$prefix/share/applications/org.tavimo.Tavimo.desktop" || fail "desktop-file-validate"
+grep -qx "Path=$configured/share/tavimo" "$prefix/share/applications/org.tavimo.Tavimo.desktop" \
+    || fail "the desktop entry does not start the program in its data folder"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.tavimo.Tavimo.metainfo.xml" >/dev/null \
+    || fail "appstreamcli validate"
+ok "desktop-file-validate and appstreamcli validate accept the entry and the metainfo"
+
+# The launcher, run from elsewhere, starts the program in the folder that holds Sound/.
+cd /
+QT_QPA_PLATFORM=offscreen "$prefix/bin/tavimo" >/dev/null 2>&1 &
+app=$!
+for _ in $(seq 200); do # wait until the launcher has handed over to the program
+    [[ $(readlink "/proc/$app/exe" 2>/dev/null) == "$prefix/libexec/tavimo/Tavimo" ]] && break
+    sleep 0.05
+done
+[[ $(readlink "/proc/$app/exe") == "$prefix/libexec/tavimo/Tavimo" ]] || fail "the launcher did not start Tavimo"
+cwd=$(readlink "/proc/$app/cwd")
+[[ $cwd == "$prefix/share/tavimo" ]] || fail "Tavimo runs in $cwd, not in its data folder"
+kill "$app"
+ok "the launcher starts Tavimo in its data folder from anywhere"
+
+cd "$tmp"
+cpack --config "$build/CPackConfig.cmake" -B "$tmp/package" >/dev/null || fail "cpack"
+deb=$(ls "$tmp"/package/tavimo_*.deb)
+[[ $(basename "$deb") == tavimo_1.0.0.0_*.deb ]] || fail "unexpected package name $(basename "$deb")"
+echo "$(basename "$deb") depends on: $(dpkg-deb -f "$deb" Depends)"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-dejavu-core; do
+    [[ $depends == *"$dep"* ]] || fail "the package does not depend on $dep"
+done
+contents=$(dpkg-deb -c "$deb")
+for f in ./usr/bin/tavimo ./usr/libexec/tavimo/Tavimo ./usr/share/tavimo/Sound/Claps.wav \
+         ./usr/share/applications/org.tavimo.Tavimo.desktop ./usr/share/icons/hicolor/128x128/apps/tavimo.png; do
+    grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
+done
+grep -qx "Path=/usr/share/tavimo" < <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.tavimo.Tavimo.desktop) \
+    || fail "the packaged desktop entry does not start in /usr/share/tavimo"
+ok "the Debian package has the files and dependencies it needs"
+echo "1 passed, 0 failed"
