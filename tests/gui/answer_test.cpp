@@ -5,6 +5,7 @@
 
 #include "judging.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private slots:
     void wrongAnswerRevealsTheTime();
     void unreadableAnswerChangesNothingButTheBoxes_data();
     void unreadableAnswerChangesNothingButTheBoxes();
+    void pastedLongTextIsRefused();
     void enterLeavesBothBoxesEmptyForTheNextAnswer();
     void scoreLineGrowsWithItsText();
     void realMessageBoxIsDismissedWithEnter();
@@ -209,6 +211,21 @@ void AnswerTest::unreadableAnswerChangesNothingButTheBoxes()
     window->repaint();
     QCOMPARE(questions.draws, 1);
     QCOMPARE(window->shownTime(), (tavimo::Time{3, 5}));
+    QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
+}
+
+void AnswerTest::pastedLongTextIsRefused()
+{
+    start({{3, 5}});
+    QApplication::clipboard()->setText(QString(10000, u'3'));
+    QTest::keyClick(edHour, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edHour->text().size(), 10000);
+    QTest::keyClicks(edMin, "5");
+    QTest::keyClick(edMin, Qt::Key_Return);
+
+    QCOMPARE(messages, QStringList{kInputError});
+    QCOMPARE(window->judgedCount(), 0);
+    QCOMPARE(questions.draws, 1);
     QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
 }
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets up and runs the robustness checks: the whole test suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (LeakSanitizer included), then a bounded fuzzing run of the answer
+# text reader from the committed seed corpus. FUZZ_SECONDS sets the fuzzing time (default 60).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+
+asan_build=$root/build-asan
+TAVIMO_BUILD_DIR=$asan_build "$root/scripts/build.sh" -DTAVIMO_SANITIZE=ON -DBUILD_TESTING=ON
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$asan_build" && ctest --output-on-failure --parallel "$(nproc)")
+
+fuzz_build=$root/build-fuzz
+CXX=clang++ cmake -S "$root/tests/fuzz" -B "$fuzz_build" >/dev/null
+cmake --build "$fuzz_build" --parallel "$(nproc)"
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp "$root"/tests/fuzz/corpus/* "$corpus"/
+"$fuzz_build/strtoint_fuzz" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 "$corpus" \
+    2>"$fuzz_build/fuzz.log" || { tail -n 30 "$fuzz_build/fuzz.log"; echo "fuzzing found a fault"; exit 1; }
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz_build/fuzz.log")
+echo "fuzzing: StrToInt agreed with the model on all ${runs} inputs"
+echo "1 passed, 0 failed"

@@ -1,0 +1,92 @@
+#include "guitestsupport.h"
+#include "unitmain.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <fstream>
+
+namespace {
+
+// Resident memory of this process in KiB.
+long ResidentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+} // namespace
+
+// Ten thousand answers through the real window: right, wrong and unreadable mixed, every message
+// dismissed at once. The counts must come out exact and memory must level off.
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tenThousandAnswers();
+};
+
+void SoakTest::tenThousandAnswers()
+{
+    TfrmMain window;
+    int messages = 0;
+    window.setMessageSink([&messages](const QString &) { ++messages; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *edHour = window.findChild<QLineEdit *>("edHour");
+    auto *edMin = window.findChild<QLineEdit *>("edMin");
+    auto *btnSubmit = window.findChild<QPushButton *>("btnSubmit");
+
+    constexpr int kAnswers = 10000;
+    constexpr int kWarmUp = 1000;
+    int right = 0;
+    int wrong = 0;
+    int unreadable = 0;
+    long afterWarmUp = 0;
+    for (int i = 0; i < kAnswers; ++i) {
+        const tavimo::Time t = window.shownTime();
+        switch (i % 3) {
+        case 0:
+            edHour->setText(QString::number(t.hour));
+            edMin->setText(QString::number(t.min));
+            ++right;
+            break;
+        case 1:
+            edHour->setText(QString::number(t.hour % 12 + 1));
+            edMin->setText(QStringLiteral("0"));
+            ++wrong;
+            break;
+        default:
+            edHour->setText(QStringLiteral("not a number"));
+            edMin->setText(QStringLiteral("5"));
+            ++unreadable;
+            break;
+        }
+        if (i % 2 == 0)
+            QTest::mouseClick(btnSubmit, Qt::LeftButton);
+        else
+            QTest::keyClick(edMin, Qt::Key_Return);
+        if (i == kWarmUp)
+            afterWarmUp = ResidentKiB();
+    }
+
+    QCOMPARE(window.correctCount(), right);
+    QCOMPARE(window.judgedCount(), right + wrong);
+    QCOMPARE(messages, wrong + unreadable);
+    const long growth = ResidentKiB() - afterWarmUp;
+    qInfo("resident memory grew by %ld KiB over %d answers after warm-up", growth, kAnswers - kWarmUp);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back on purpose to catch use after free, so resident
+    // memory says nothing here; LeakSanitizer checks for leaks at exit instead.
+    Q_UNUSED(growth);
+#else
+    QVERIFY2(growth < 4096, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+#endif
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
