@@ -1,7 +1,8 @@
 // Runs Tavimo's real start-up and reports, on standard output, when the splash window and then the
 // main window first painted (CLOCK_MONOTONIC, so the parent can time the launch), the peak
 // resident memory with the main window up, the program's own timers still running once idle, and
-// with --idle, the CPU used over ten idle seconds. The splash's six seconds are cut short: they are not measured.
+// with --idle, the CPU used over ten idle seconds. The splash's six seconds are cut short: they are
+// not measured.
 #include "probesupport.h"
 #include "startup.h"
 #include "unitmain.h"
@@ -19,7 +20,7 @@ namespace {
 
 double CpuSeconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;

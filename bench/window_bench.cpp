@@ -14,7 +14,7 @@ namespace {
 
 class SilentPlayer : public CuePlayer {
 public:
-    void play(const QString &) override {}
+    void play(const QString &) override { }
 };
 
 // One full paint of the main window (background, clock, controls) into an 800 x 600 image.
@@ -50,7 +50,10 @@ void BM_EnterToNewClock(benchmark::State &state)
     if (window.correctCount() != window.judgedCount())
         state.SkipWithError("an answer was not judged right");
 }
-BENCHMARK(BM_EnterToNewClock)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_EnterToNewClock)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 // The play call of a sound cue on the window's thread, the file already loaded once.
 void BM_CuePlayCall(benchmark::State &state)

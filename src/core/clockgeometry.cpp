@@ -12,7 +12,7 @@ Point HandEnd(double degrees, double reachX, double reachY)
 {
     const double radians = degrees * kPi / 180;
     return {static_cast<int>(std::cos(radians) * reachX + kClockCentre.x),
-            static_cast<int>(std::sin(radians) * reachY + kClockCentre.y)};
+        static_cast<int>(std::sin(radians) * reachY + kClockCentre.y)};
 }
 
 } // namespace

@@ -24,8 +24,8 @@ Verdict Judge(Time question, std::string_view hourText, std::string_view minText
 
 std::string RevealText(Time question)
 {
-    const std::string minutes = question.min < 10 ? "0" + std::to_string(question.min)
-                                                  : std::to_string(question.min);
+    const std::string minutes
+        = question.min < 10 ? "0" + std::to_string(question.min) : std::to_string(question.min);
     return "The Time Is: " + std::to_string(question.hour) + " : " + minutes;
 }
 

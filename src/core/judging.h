@@ -21,9 +21,9 @@ bool BothBoxesFilled(std::string_view hourText, std::string_view minText);
 Verdict Judge(Time question, std::string_view hourText, std::string_view minText);
 
 // What the player is told.
-inline constexpr std::string_view kInputErrorText =
-    "Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again";
-std::string RevealText(Time question);                   // "The Time Is: 7 : 05"
-std::string ScoreText(int correct, int judged);          // "Correct: 3/5"
+inline constexpr std::string_view kInputErrorText
+    = "Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again";
+std::string RevealText(Time question); // "The Time Is: 7 : 05"
+std::string ScoreText(int correct, int judged); // "Correct: 3/5"
 
 } // namespace tavimo

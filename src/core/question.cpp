@@ -15,7 +15,7 @@ Time DrawQuestion(std::uint32_t seed)
     // One seed per question: seeding again before the minutes would replay the hour's draw
     // and tie the minutes to the hour far more often than chance.
     std::mt19937 generator(seed);
-    Time time{};
+    Time time {};
     time.hour = static_cast<int>(DrawBelow(generator, 12)) + 1;
     do {
         time.min = static_cast<int>(DrawBelow(generator, 60));

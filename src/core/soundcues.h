@@ -6,7 +6,7 @@ namespace tavimo {
 
 enum class Cue {
     Applause, // a right answer
-    Oops,     // a wrong answer
+    Oops, // a wrong answer
 };
 
 // The cue's sound file, relative to the working directory.

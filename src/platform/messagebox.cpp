@@ -28,6 +28,6 @@ protected:
 void ShowInformation(QWidget *parent, const QString &text)
 {
     ScreenCentredMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                                text, QMessageBox::Ok, parent);
+        text, QMessageBox::Ok, parent);
     box.exec();
 }

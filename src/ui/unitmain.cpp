@@ -2,16 +2,16 @@
 #include "ui_unitmain.h"
 
 #include "canvas.h"
-#include "cueplayer.h"
 #include "clockgeometry.h"
+#include "cueplayer.h"
 #include "desktop.h"
 #include "judging.h"
 #include "messagebox.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 
@@ -41,9 +41,18 @@ struct Numeral {
 
 // Top-left corner of each numeral's text cell, in the order they are drawn.
 constexpr Numeral kNumerals[] = {
-    {"12", 254, 59}, {"1", 363, 83},  {"2", 425, 153}, {"3", 457, 250},
-    {"4", 425, 347}, {"5", 362, 417}, {"6", 260, 440}, {"7", 165, 417},
-    {"8", 96, 347},  {"9", 70, 250},  {"10", 95, 153}, {"11", 165, 83},
+    {"12", 254, 59},
+    {"1", 363, 83},
+    {"2", 425, 153},
+    {"3", 457, 250},
+    {"4", 425, 347},
+    {"5", 362, 417},
+    {"6", 260, 440},
+    {"7", 165, 417},
+    {"8", 96, 347},
+    {"9", 70, 250},
+    {"10", 95, 153},
+    {"11", 165, 83},
 };
 
 // Labels fit their caption, growing and shrinking with it.
@@ -59,7 +68,8 @@ void FitHint(QLabel &hint, int bottomLimit)
 {
     QFont font = hint.font();
     const int width = hint.width();
-    while (hint.y() + hint.heightForWidth(width) > bottomLimit && font.pixelSize() != kSmallestHintPixels) {
+    while (hint.y() + hint.heightForWidth(width) > bottomLimit
+        && font.pixelSize() != kSmallestHintPixels) {
         font.setPixelSize(std::max(kSmallestHintPixels, QFontInfo(font).pixelSize() - 1));
         hint.setFont(font);
     }
@@ -102,7 +112,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     auto *soundShortcut = new QShortcut(kSoundShortcut, this);
     connect(soundShortcut, &QShortcut::activated, this, &TfrmMain::lblSoundClick);
     ui->lblSound->setAccessibleDescription(
-        tr("Switches the sounds; shortcut %1").arg(kSoundShortcut.toString(QKeySequence::NativeText)));
+        tr("Switches the sounds; shortcut %1")
+            .arg(kSoundShortcut.toString(QKeySequence::NativeText)));
     ui->edHour->setFocus();
 
     FormCreate();
@@ -191,8 +202,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::Leave)
             lblSoundMouseLeave();
         else if (event->type() == QEvent::MouseButtonRelease
-                 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-                 && ui->lblSound->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+            && ui->lblSound->rect().contains(
+                static_cast<QMouseEvent *>(event)->position().toPoint()))
             lblSoundClick();
     }
     return QWidget::eventFilter(watched, event);
@@ -245,8 +257,8 @@ void TfrmMain::CheckAnswer()
 {
     tavimo::Verdict verdict = tavimo::Verdict::InputError;
     try {
-        verdict = tavimo::Judge(shownTime(), ui->edHour->text().toStdString(),
-                                ui->edMin->text().toStdString());
+        verdict = tavimo::Judge(
+            shownTime(), ui->edHour->text().toStdString(), ui->edMin->text().toStdString());
     } catch (...) {
         // Whatever goes wrong while reading the answer, the player is asked to type it again.
     }

@@ -15,7 +15,7 @@ struct JudgeCase {
     Verdict verdict;
 };
 
-class JudgeTest : public testing::TestWithParam<JudgeCase> {};
+class JudgeTest : public testing::TestWithParam<JudgeCase> { };
 
 TEST_P(JudgeTest, GivesTheVerdict)
 {
@@ -23,20 +23,18 @@ TEST_P(JudgeTest, GivesTheVerdict)
     EXPECT_EQ(tavimo::Judge(c.question, c.hour, c.min), c.verdict);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, JudgeTest,
-    testing::Values(
-        JudgeCase{"Right", {3, 5}, "3", "5", Verdict::Right},
-        JudgeCase{"RightWithZeros", {3, 5}, "03", "05", Verdict::Right},
-        JudgeCase{"RightWithSignAndBlank", {3, 5}, "+3", " 5", Verdict::Right},
-        JudgeCase{"RightHexHour", {12, 0}, "xC", "0", Verdict::Right},
-        JudgeCase{"WrongMinutes", {3, 5}, "3", "10", Verdict::Wrong},
-        JudgeCase{"WrongHour", {3, 5}, "4", "5", Verdict::Wrong},
-        JudgeCase{"WrongHourLettersInMinutes", {3, 5}, "4", "ab", Verdict::Wrong},
-        JudgeCase{"RightHourLettersInMinutes", {3, 5}, "3", "ab", Verdict::InputError},
-        JudgeCase{"LettersInHour", {3, 5}, "ab", "5", Verdict::InputError},
-        JudgeCase{"DigitThenLetterInHour", {3, 5}, "3a", "5", Verdict::InputError},
-        JudgeCase{"RightHourLoneBlankMinutes", {3, 5}, "3", " ", Verdict::InputError}),
+INSTANTIATE_TEST_SUITE_P(Answers, JudgeTest,
+    testing::Values(JudgeCase {"Right", {3, 5}, "3", "5", Verdict::Right},
+        JudgeCase {"RightWithZeros", {3, 5}, "03", "05", Verdict::Right},
+        JudgeCase {"RightWithSignAndBlank", {3, 5}, "+3", " 5", Verdict::Right},
+        JudgeCase {"RightHexHour", {12, 0}, "xC", "0", Verdict::Right},
+        JudgeCase {"WrongMinutes", {3, 5}, "3", "10", Verdict::Wrong},
+        JudgeCase {"WrongHour", {3, 5}, "4", "5", Verdict::Wrong},
+        JudgeCase {"WrongHourLettersInMinutes", {3, 5}, "4", "ab", Verdict::Wrong},
+        JudgeCase {"RightHourLettersInMinutes", {3, 5}, "3", "ab", Verdict::InputError},
+        JudgeCase {"LettersInHour", {3, 5}, "ab", "5", Verdict::InputError},
+        JudgeCase {"DigitThenLetterInHour", {3, 5}, "3a", "5", Verdict::InputError},
+        JudgeCase {"RightHourLoneBlankMinutes", {3, 5}, "3", " ", Verdict::InputError}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BothBoxesFilled, BlanksCountAsFilled)

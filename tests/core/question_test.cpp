@@ -10,7 +10,7 @@ namespace {
 
 std::uint32_t Scaled(std::uint32_t r, std::uint32_t n)
 {
-    return static_cast<std::uint32_t>((std::uint64_t{r} * n) >> 32);
+    return static_cast<std::uint32_t>((std::uint64_t {r} * n) >> 32);
 }
 
 // Finds a seed whose first minute candidate (from the second output) is or is not a multiple of 5.
@@ -27,8 +27,7 @@ std::uint32_t SeedWithFirstMinuteCandidate(bool accepted)
 TEST(DrawQuestion, FollowsTheGeneratorOutputs)
 {
     for (const std::uint32_t seed : {0u, 1u, 5489u, 123456789u, 0xFFFFFFFFu,
-                                     SeedWithFirstMinuteCandidate(true),
-                                     SeedWithFirstMinuteCandidate(false)}) {
+             SeedWithFirstMinuteCandidate(true), SeedWithFirstMinuteCandidate(false)}) {
         SCOPED_TRACE(seed);
         std::mt19937 reference(seed);
         const int expectedHour = static_cast<int>(Scaled(reference(), 12)) + 1;

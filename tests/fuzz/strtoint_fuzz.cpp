@@ -50,7 +50,8 @@ std::optional<std::int32_t> Model(const std::string &text)
         return std::nullopt;
 
     const std::size_t firstSignificant = rest.find_first_not_of('0');
-    const std::string significant = firstSignificant == std::string::npos ? "" : rest.substr(firstSignificant);
+    const std::string significant
+        = firstSignificant == std::string::npos ? "" : rest.substr(firstSignificant);
     // More significant digits than 32 bits can hold in that base can never fit.
     const std::size_t maxDigits = base == 16 ? 8 : base == 10 ? 10 : base == 8 ? 11 : 32;
     if (significant.size() > maxDigits)
@@ -71,7 +72,7 @@ std::optional<std::int32_t> Model(const std::string &text)
         return std::nullopt;
     std::uint64_t bits = static_cast<std::uint64_t>(value);
     if (minus)
-        bits = (std::uint64_t{1} << 32) - bits;
+        bits = (std::uint64_t {1} << 32) - bits;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
@@ -84,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto expected = Model(text);
     if (actual != expected) {
         std::fprintf(stderr, "disagreement on \"%s\": StrToInt %s %d, model %s %d\n", text.c_str(),
-                     actual ? "reads" : "refuses", actual.value_or(0), expected ? "reads" : "refuses",
-                     expected.value_or(0));
+            actual ? "reads" : "refuses", actual.value_or(0), expected ? "reads" : "refuses",
+            expected.value_or(0));
         std::abort();
     }
     return 0;

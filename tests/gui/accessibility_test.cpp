@@ -14,7 +14,7 @@ void CollectTexts(QAccessibleInterface *node, QStringList &texts)
     if (!node)
         return;
     for (const QAccessible::Text kind :
-         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
         texts << node->text(kind);
     for (int i = 0; i < node->childCount(); ++i)
         CollectTexts(node->child(i), texts);
@@ -44,7 +44,7 @@ private:
 
 void AccessibilityTest::init()
 {
-    questions = ScriptedQuestions{{{3, 5}}};
+    questions = ScriptedQuestions {{{3, 5}}};
     window = std::make_unique<TfrmMain>();
     window->setSeedSource([this] { return questions.next(); });
     window->show();
@@ -71,7 +71,7 @@ void AccessibilityTest::clockDoesNotGiveTheAnswerAway()
     CollectTexts(QAccessible::queryAccessibleInterface(window.get()), texts);
     QVERIFY(texts.contains(QStringLiteral("Hour"))); // the walk did reach the controls
     const QRegularExpression time(QStringLiteral("\\b0?3\\s*[:.h]\\s*0?5\\b|five past three"),
-                                  QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     for (const QString &text : texts)
         QVERIFY2(!time.match(text).hasMatch(), qPrintable(text));
 }

@@ -65,7 +65,7 @@ void AnswerTest::cleanup()
 
 void AnswerTest::start(std::vector<tavimo::Time> times)
 {
-    questions = ScriptedQuestions{std::move(times)};
+    questions = ScriptedQuestions {std::move(times)};
     window = std::make_unique<TfrmMain>();
     window->setSeedSource([this] { return questions.next(); });
     window->setMessageSink([this](const QString &text) { messages << text; });
@@ -91,11 +91,16 @@ void AnswerTest::emptyBoxDoesNothing_data()
     QTest::addColumn<QString>("min");
     QTest::addColumn<bool>("useEnter");
     QTest::addColumn<bool>("enterInHour");
-    QTest::newRow("submit, both empty") << "" << "" << false << false;
-    QTest::newRow("submit, minutes empty") << "3" << "" << false << false;
-    QTest::newRow("submit, hour empty") << "" << "5" << false << false;
-    QTest::newRow("enter in hour, minutes empty") << "3" << "" << true << true;
-    QTest::newRow("enter in minutes, hour empty") << "" << "5" << true << false;
+    QTest::newRow("submit, both empty") << ""
+                                        << "" << false << false;
+    QTest::newRow("submit, minutes empty") << "3"
+                                           << "" << false << false;
+    QTest::newRow("submit, hour empty") << ""
+                                        << "5" << false << false;
+    QTest::newRow("enter in hour, minutes empty") << "3"
+                                                  << "" << true << true;
+    QTest::newRow("enter in minutes, hour empty") << ""
+                                                  << "5" << true << false;
 }
 
 void AnswerTest::emptyBoxDoesNothing()
@@ -124,10 +129,14 @@ void AnswerTest::rightAnswerIsCountedWithoutMessage_data()
     QTest::addColumn<int>("min");
     QTest::addColumn<QString>("hourText");
     QTest::addColumn<QString>("minText");
-    QTest::newRow("3:05 as typed") << 3 << 5 << "3" << "5";
-    QTest::newRow("3:05 with zeros") << 3 << 5 << "03" << "05";
-    QTest::newRow("3:05 with sign and blank") << 3 << 5 << "+3" << " 5";
-    QTest::newRow("12 o'clock in hexadecimal") << 12 << 0 << "xC" << "0";
+    QTest::newRow("3:05 as typed") << 3 << 5 << "3"
+                                   << "5";
+    QTest::newRow("3:05 with zeros") << 3 << 5 << "03"
+                                     << "05";
+    QTest::newRow("3:05 with sign and blank") << 3 << 5 << "+3"
+                                              << " 5";
+    QTest::newRow("12 o'clock in hexadecimal") << 12 << 0 << "xC"
+                                               << "0";
 }
 
 void AnswerTest::rightAnswerIsCountedWithoutMessage()
@@ -144,10 +153,10 @@ void AnswerTest::rightAnswerIsCountedWithoutMessage()
     QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 1/1"));
     QCOMPARE(window->correctCount(), 1);
     QCOMPARE(questions.draws, 2); // the immediate repaint drew the next question
-    QCOMPARE(window->shownTime(), (tavimo::Time{7, 30}));
+    QCOMPARE(window->shownTime(), (tavimo::Time {7, 30}));
     QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget(),
-             static_cast<QWidget *>(edHour));
+        static_cast<QWidget *>(edHour));
 }
 
 void AnswerTest::wrongAnswerRevealsTheTime_data()
@@ -157,10 +166,18 @@ void AnswerTest::wrongAnswerRevealsTheTime_data()
     QTest::addColumn<QString>("hourText");
     QTest::addColumn<QString>("minText");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wrong minutes at 3:05") << 3 << 5 << "3" << "10" << "The Time Is: 3 : 05";
-    QTest::newRow("wrong hour at 10:00") << 10 << 0 << "9" << "0" << "The Time Is: 10 : 00";
-    QTest::newRow("wrong hour, letters in minutes") << 3 << 45 << "4" << "ab" << "The Time Is: 3 : 45";
-    QTest::newRow("hour 13 at 12:05") << 12 << 5 << "13" << "5" << "The Time Is: 12 : 05";
+    QTest::newRow("wrong minutes at 3:05") << 3 << 5 << "3"
+                                           << "10"
+                                           << "The Time Is: 3 : 05";
+    QTest::newRow("wrong hour at 10:00") << 10 << 0 << "9"
+                                         << "0"
+                                         << "The Time Is: 10 : 00";
+    QTest::newRow("wrong hour, letters in minutes") << 3 << 45 << "4"
+                                                    << "ab"
+                                                    << "The Time Is: 3 : 45";
+    QTest::newRow("hour 13 at 12:05") << 12 << 5 << "13"
+                                      << "5"
+                                      << "The Time Is: 12 : 05";
 }
 
 void AnswerTest::wrongAnswerRevealsTheTime()
@@ -174,7 +191,7 @@ void AnswerTest::wrongAnswerRevealsTheTime()
     type(hourText, minText);
     QTest::keyClick(edMin, Qt::Key_Return);
 
-    QCOMPARE(messages, QStringList{message});
+    QCOMPARE(messages, QStringList {message});
     QCOMPARE(window->correctCount(), 0);
     QCOMPARE(window->judgedCount(), 1);
     QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 0/1"));
@@ -186,10 +203,14 @@ void AnswerTest::unreadableAnswerChangesNothingButTheBoxes_data()
 {
     QTest::addColumn<QString>("hourText");
     QTest::addColumn<QString>("minText");
-    QTest::newRow("letters in the hour") << "ab" << "5";
-    QTest::newRow("digit then letter in the hour") << "3a" << "5";
-    QTest::newRow("right hour, letters in the minutes") << "3" << "ab";
-    QTest::newRow("trailing blank") << "3 " << "5";
+    QTest::newRow("letters in the hour") << "ab"
+                                         << "5";
+    QTest::newRow("digit then letter in the hour") << "3a"
+                                                   << "5";
+    QTest::newRow("right hour, letters in the minutes") << "3"
+                                                        << "ab";
+    QTest::newRow("trailing blank") << "3 "
+                                    << "5";
     QTest::newRow("non-ASCII digits") << QString::fromUtf8("\xef\xbc\x93") << "5";
     QTest::newRow("control character") << "3" << QString(QChar(0x01)) + "5";
     QTest::newRow("10000 characters") << QString(10000, u'7') << "5";
@@ -205,12 +226,12 @@ void AnswerTest::unreadableAnswerChangesNothingButTheBoxes()
     edMin->setText(minText);
     QTest::mouseClick(btnSubmit, Qt::LeftButton);
 
-    QCOMPARE(messages, QStringList{kInputError});
+    QCOMPARE(messages, QStringList {kInputError});
     QCOMPARE(window->judgedCount(), 0);
     QCOMPARE(lblCorrect->text(), QStringLiteral("Correct:"));
     window->repaint();
     QCOMPARE(questions.draws, 1);
-    QCOMPARE(window->shownTime(), (tavimo::Time{3, 5}));
+    QCOMPARE(window->shownTime(), (tavimo::Time {3, 5}));
     QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
 }
 
@@ -223,7 +244,7 @@ void AnswerTest::pastedLongTextIsRefused()
     QTest::keyClicks(edMin, "5");
     QTest::keyClick(edMin, Qt::Key_Return);
 
-    QCOMPARE(messages, QStringList{kInputError});
+    QCOMPARE(messages, QStringList {kInputError});
     QCOMPARE(window->judgedCount(), 0);
     QCOMPARE(questions.draws, 1);
     QVERIFY(edHour->text().isEmpty() && edMin->text().isEmpty());
@@ -254,14 +275,14 @@ void AnswerTest::scoreLineGrowsWithItsText()
     QTest::mouseClick(btnSubmit, Qt::LeftButton);
     QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 0/1"));
     QVERIFY2(lblCorrect->width() > before,
-             qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(lblCorrect->width())));
+        qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(lblCorrect->width())));
     QCOMPARE(lblCorrect->width(), lblCorrect->sizeHint().width());
 }
 
 void AnswerTest::realMessageBoxIsDismissedWithEnter()
 {
     window = std::make_unique<TfrmMain>();
-    questions = ScriptedQuestions{{{6, 30}}};
+    questions = ScriptedQuestions {{{6, 30}}};
     window->setSeedSource([this] { return questions.next(); });
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -51,7 +51,7 @@ void ClockPaintTest::paintsTheClockForTheQuestion()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage image = window.grab().toImage();
-    QCOMPARE(window.shownTime(), (tavimo::Time{hour, min}));
+    QCOMPARE(window.shownTime(), (tavimo::Time {hour, min}));
 
     QVERIFY(Near(image.pixelColor(20, 20), kCream));
     QVERIFY(Near(image.pixelColor(540, 510), kCream));
@@ -59,10 +59,11 @@ void ClockPaintTest::paintsTheClockForTheQuestion()
     QVERIFY(Near(image.pixelColor(Along(tavimo::HourHandEnd(hour, min), 0.85)), kRed));
     QVERIFY(Near(image.pixelColor(Along(tavimo::MinuteHandEnd(min), 0.85)), kGreen));
     // Between the hub and the ring, away from both hands and the numerals, the face shows.
-    const tavimo::Point opposite{550 - tavimo::MinuteHandEnd(min).x, 550 - tavimo::MinuteHandEnd(min).y};
+    const tavimo::Point opposite {
+        550 - tavimo::MinuteHandEnd(min).x, 550 - tavimo::MinuteHandEnd(min).y};
     const QPoint facePoint = Along(opposite, 0.55);
-    QVERIFY2(Near(image.pixelColor(facePoint), kFace),
-             qPrintable(image.pixelColor(facePoint).name()));
+    QVERIFY2(
+        Near(image.pixelColor(facePoint), kFace), qPrintable(image.pixelColor(facePoint).name()));
 }
 
 void ClockPaintTest::ringStaysWholeUnderEveryNumeral()
@@ -81,10 +82,10 @@ void ClockPaintTest::ringStaysWholeUnderEveryNumeral()
                 continue;
             ++checked;
             QVERIFY2(Near(image.pixelColor(x, y), kBlack),
-                     qPrintable(QStringLiteral("ring pixel (%1, %2) is %3")
-                                    .arg(x)
-                                    .arg(y)
-                                    .arg(image.pixelColor(x, y).name())));
+                qPrintable(QStringLiteral("ring pixel (%1, %2) is %3")
+                               .arg(x)
+                               .arg(y)
+                               .arg(image.pixelColor(x, y).name())));
         }
     }
     QVERIFY(checked > 10000);

@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include <cstdint>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 // A seed that makes the quiz ask exactly the given time.
 inline std::uint32_t SeedFor(tavimo::Time wanted)
@@ -34,6 +34,7 @@ struct ScriptedQuestions {
     std::uint32_t next()
     {
         const auto index = static_cast<std::size_t>(draws++);
-        return index < times.size() ? SeedFor(times[index]) : static_cast<std::uint32_t>(index * 7919);
+        return index < times.size() ? SeedFor(times[index])
+                                    : static_cast<std::uint32_t>(index * 7919);
     }
 };

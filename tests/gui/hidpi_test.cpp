@@ -26,9 +26,9 @@ void HiDpiTest::windowScalesAsOneAndClockStaysSharp()
     const QImage image = window.grab().toImage();
     QCOMPARE(image.size(), QSize(2 * 775, 2 * 525));
     const auto at = [&image](int x, int y) { return image.pixelColor(x, y); };
-    QVERIFY(Near(at(550, 550), Qt::black));                 // the hub at (275, 275)
-    QVERIFY(Near(at(2 * 390, 550), QColor(255, 0, 0)));     // the hour hand towards (405, 275)
-    QVERIFY(Near(at(550, 2 * 130), QColor(0, 128, 0)));     // the minute hand towards (275, 115)
+    QVERIFY(Near(at(550, 550), Qt::black)); // the hub at (275, 275)
+    QVERIFY(Near(at(2 * 390, 550), QColor(255, 0, 0))); // the hour hand towards (405, 275)
+    QVERIFY(Near(at(550, 2 * 130), QColor(0, 128, 0))); // the minute hand towards (275, 115)
     QVERIFY(Near(at(550, 2 * 275 + 2 * 150), QColor(224, 255, 255))); // the face
 
     // Across the ring's outer edge (logical radius 230, device 460) the colour changes from black

@@ -78,7 +78,8 @@ void SoakTest::tenThousandAnswers()
     QCOMPARE(window.judgedCount(), right + wrong);
     QCOMPARE(messages, wrong + unreadable);
     const long growth = ResidentKiB() - afterWarmUp;
-    qInfo("resident memory grew by %ld KiB over %d answers after warm-up", growth, kAnswers - kWarmUp);
+    qInfo("resident memory grew by %ld KiB over %d answers after warm-up", growth,
+        kAnswers - kWarmUp);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back on purpose to catch use after free, so resident
     // memory says nothing here; LeakSanitizer checks for leaks at exit instead.

@@ -48,7 +48,7 @@ private:
 void SoundTest::init()
 {
     log.clear();
-    questions = ScriptedQuestions{{{3, 5}, {4, 10}, {5, 15}}};
+    questions = ScriptedQuestions {{{3, 5}, {4, 10}, {5, 15}}};
     window = std::make_unique<TfrmMain>();
     window->setSeedSource([this] { return questions.next(); });
     window->setMessageSink([this](const QString &text) { log << "message " + text; });
@@ -85,12 +85,17 @@ void SoundTest::cuesFollowTheVerdict_data()
     const QString reveal = "message The Time Is: 3 : 05";
     const QString inputError = "message Something Other Than A Number Was Entered - The Answer "
                                "Boxes Are Cleared - Please Try Again";
-    QTest::newRow("right: applause") << true << "3" << "5" << QStringList{"play Sound/Claps.wav"} << 1;
+    QTest::newRow("right: applause") << true << "3"
+                                     << "5" << QStringList {"play Sound/Claps.wav"} << 1;
     QTest::newRow("wrong: Oops, then the message")
-        << true << "4" << "5" << QStringList{"play Sound/Oops.wav", reveal} << 1;
-    QTest::newRow("unreadable: no sound") << true << "x" << "5" << QStringList{inputError} << 0;
-    QTest::newRow("sound off, right: silent") << false << "3" << "5" << QStringList{} << 1;
-    QTest::newRow("sound off, wrong: message only") << false << "4" << "5" << QStringList{reveal} << 1;
+        << true << "4"
+        << "5" << QStringList {"play Sound/Oops.wav", reveal} << 1;
+    QTest::newRow("unreadable: no sound") << true << "x"
+                                          << "5" << QStringList {inputError} << 0;
+    QTest::newRow("sound off, right: silent") << false << "3"
+                                              << "5" << QStringList {} << 1;
+    QTest::newRow("sound off, wrong: message only") << false << "4"
+                                                    << "5" << QStringList {reveal} << 1;
 }
 
 void SoundTest::cuesFollowTheVerdict()
@@ -125,7 +130,7 @@ void SoundTest::switchFlipsCaptionAndSound()
     QVERIFY(window->soundOn());
     QCOMPARE(label->width(), offWidth);
     answer("3", "5");
-    QCOMPARE(log, QStringList{"play Sound/Claps.wav"});
+    QCOMPARE(log, QStringList {"play Sound/Claps.wav"});
 }
 
 void SoundTest::realPlayerShrugsOffMissingAndUnplayableFiles()

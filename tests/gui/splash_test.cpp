@@ -38,8 +38,9 @@ void SplashTest::frameslessCentredWindow()
     QCOMPARE(splash.windowTitle(), QStringLiteral("frmSplash"));
     QCOMPARE(splash.size(), QSize(512, 512));
     const QRect desktop = DesktopBounds();
-    QCOMPARE(splash.pos(), QPoint(std::max(0, (desktop.width() - 512) / 2),
-                                  std::max(0, (desktop.height() - 512) / 2)));
+    QCOMPARE(splash.pos(),
+        QPoint(
+            std::max(0, (desktop.width() - 512) / 2), std::max(0, (desktop.height() - 512) / 2)));
 
     auto *label = splash.findChild<QLabel *>("Label1");
     QVERIFY(label);
@@ -50,10 +51,10 @@ void SplashTest::frameslessCentredWindow()
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     const QImage shown = splash.grab().toImage();
-    QVERIFY(Near(shown.pixelColor(256, 256), Qt::black));         // the hub
-    QVERIFY(Near(shown.pixelColor(370, 256), QColor(255, 0, 0)));  // the hour hand at three
-    QVERIFY(Near(shown.pixelColor(256, 120), QColor(0, 128, 0)));  // the minute hand at twelve
-    QVERIFY(Near(shown.pixelColor(4, 4), QColor(255, 251, 240)));  // the cream corner
+    QVERIFY(Near(shown.pixelColor(256, 256), Qt::black)); // the hub
+    QVERIFY(Near(shown.pixelColor(370, 256), QColor(255, 0, 0))); // the hour hand at three
+    QVERIFY(Near(shown.pixelColor(256, 120), QColor(0, 128, 0))); // the minute hand at twelve
+    QVERIFY(Near(shown.pixelColor(4, 4), QColor(255, 251, 240))); // the cream corner
 }
 
 void SplashTest::closesOnTheSixthTick()
@@ -117,8 +118,10 @@ void SplashTest::startUpShowsTheSplashBeforeTheMainWindow()
         if (frmSplash && frmSplash->isVisible() && !sawSplash) {
             sawSplash = true;
             mainHiddenDuringSplash = frmMain && !frmMain->isVisible();
-            quizReadyDuringSplash = frmMain && frmMain->questionDue() && frmMain->judgedCount() == 0;
-            frmSplash->findChild<QTimer *>("Timer1")->setInterval(10); // no need to wait six seconds
+            quizReadyDuringSplash
+                = frmMain && frmMain->questionDue() && frmMain->judgedCount() == 0;
+            frmSplash->findChild<QTimer *>("Timer1")->setInterval(
+                10); // no need to wait six seconds
         }
         if (frmMain && frmMain->isVisible()) {
             watcher.stop();

@@ -76,12 +76,12 @@ void WindowTest::settingsAndControls()
 
 void WindowTest::tabGoesRoundTheAnswerControls()
 {
-    const QList<QWidget *> forward{edMin, btnSubmit, edHour, edMin};
+    const QList<QWidget *> forward {edMin, btnSubmit, edHour, edMin};
     for (QWidget *expected : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
     }
-    const QList<QWidget *> backward{edHour, btnSubmit, edMin};
+    const QList<QWidget *> backward {edHour, btnSubmit, edMin};
     for (QWidget *expected : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), expected);

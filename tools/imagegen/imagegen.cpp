@@ -40,7 +40,8 @@ bool Write(const QImage &image, const QString &path, const QByteArray &format, i
     writer.setQuality(quality);
     if (writer.write(image))
         return true;
-    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+    std::fprintf(
+        stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
     return false;
 }
 
