@@ -228,7 +228,7 @@ void TfrmMain::lblSoundClick()
 
 void TfrmMain::btnSubmitClick()
 {
-    if (tavimo::BothBoxesFilled(ui->edHour->text().toStdString(), ui->edMin->text().toStdString()))
+    if (answerBoxesFilled())
         CheckAnswer();
 }
 
@@ -244,13 +244,18 @@ void TfrmMain::edMinKeyPress(QChar &key)
 
 void TfrmMain::submitOnEnter(QChar &key)
 {
-    if (!tavimo::BothBoxesFilled(ui->edHour->text().toStdString(), ui->edMin->text().toStdString())
-        || key != u'\r')
+    if (!answerBoxesFilled() || key != u'\r')
         return;
     // The Enter that submits is used up here; letting it through would leave a character in
     // the freshly cleared box and spoil the next answer.
     key = QChar();
     CheckAnswer();
+}
+
+bool TfrmMain::answerBoxesFilled() const
+{
+    return tavimo::BothBoxesFilled(
+        ui->edHour->text().toStdString(), ui->edMin->text().toStdString());
 }
 
 void TfrmMain::CheckAnswer()

@@ -57,6 +57,7 @@ private:
     void lblSoundClick();
     void CheckAnswer();
 
+    bool answerBoxesFilled() const;
     void submitOnEnter(QChar &key);
     void clearAnswerBoxes();
     void playCue(tavimo::Cue cue);
