@@ -1,5 +1,5 @@
 // Timings of the main window on Qt's offscreen platform.
-#include "cueplayer.h"
+#include "audiosinkcueplayer.h"
 #include "unitmain.h"
 
 #include <QApplication>
@@ -55,11 +55,12 @@ BENCHMARK(BM_EnterToNewClock)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// The play call of a sound cue on the window's thread, the file already loaded once.
+// The play call of a sound cue on the window's thread: reading the file and handing it to the
+// audio output.
 void BM_CuePlayCall(benchmark::State &state)
 {
     QDir::setCurrent(TAVIMO_SOURCE_DIR);
-    SoundEffectPlayer player;
+    AudioSinkCuePlayer player;
     player.play(QStringLiteral("Sound/Claps.wav"));
     for (auto _ : state)
         player.play(QStringLiteral("Sound/Claps.wav"));

@@ -1,25 +1,53 @@
 #include "messagebox.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
-// QMessageBox centres itself over its parent; the program's messages sit in the middle of the
-// screen instead. The box only knows its final size once it is being shown, so move it then.
+// The program's message box. It sits in the middle of the screen rather than over its parent,
+// and a key held down from before it opened (the Enter that submitted a wrong answer) does not
+// dismiss it through key repeat: only a fresh press does.
 class ScreenCentredMessageBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    ScreenCentredMessageBox(const QString &title, const QString &text, QWidget *parent)
+        : QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool repeatedKey = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            && static_cast<QKeyEvent *>(event)->isAutoRepeat();
+        if (repeatedKey && watched->isWidgetType() && isAncestorOf(static_cast<QWidget *>(watched)))
+            return true;
+        return QMessageBox::eventFilter(watched, event);
+    }
+
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
         const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
-        QRect frame = frameGeometry();
+        QRect frame = geometry().marginsAdded(FrameMargins());
         frame.moveCenter(target->geometry().center());
         move(frame.topLeft());
+    }
+
+private:
+    // The window manager tells the box's own frame only once it is on screen; until then the
+    // parent window's frame is the best guess of how much the box grows by its frame.
+    QMargins FrameMargins() const
+    {
+        QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (margins.isNull() && owner && owner->windowHandle())
+            margins = owner->windowHandle()->frameMargins();
+        return margins;
     }
 };
 
@@ -27,7 +55,6 @@ protected:
 
 void ShowInformation(QWidget *parent, const QString &text)
 {
-    ScreenCentredMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-        text, QMessageBox::Ok, parent);
+    ScreenCentredMessageBox box(QGuiApplication::applicationDisplayName(), text, parent);
     box.exec();
 }

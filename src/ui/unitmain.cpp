@@ -88,7 +88,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmMain>())
     , m_seedSource(tavimo::MillisecondTick)
     , m_messageSink([this](const QString &text) { ShowInformation(this, text); })
-    , m_cuePlayer(std::make_unique<SoundEffectPlayer>())
+    , m_cuePlayer(MakeCuePlayer())
 {
     ui->setupUi(this);
 

@@ -30,7 +30,7 @@ public:
     using MessageSink = std::function<void(const QString &)>;
     void setMessageSink(MessageSink sink);
 
-    // What plays the sound cues; Qt Multimedia unless replaced (for tests).
+    // What plays the sound cues; the platform's own player unless replaced (for tests).
     void setCuePlayer(std::unique_ptr<CuePlayer> player);
 
     tavimo::Time shownTime() const { return {Hour, Min}; }

@@ -49,8 +49,16 @@ void TfrmSplash::FormCreate()
 
 void TfrmSplash::Timer1Timer()
 {
-    if (tavimo::SplashTick(X))
+    if (tavimo::SplashTick(X)) {
+        m_timeUp = true;
         close();
+    }
+}
+
+void TfrmSplash::done(int result)
+{
+    if (m_timeUp)
+        QDialog::done(result);
 }
 
 void ShowSplash()

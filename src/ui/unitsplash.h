@@ -25,12 +25,17 @@ public:
     // One tick of the one-second timer; the sixth closes the window.
     void Timer1Timer();
 
+protected:
+    // Only the timer ends the splash: Escape and the window manager's close are refused.
+    void done(int result) override;
+
 private:
     void FormCreate();
 
     std::unique_ptr<Ui::TfrmSplash> ui;
     QTimer *Timer1 = nullptr;
     int X = 0;
+    bool m_timeUp = false;
 };
 
 // The splash window while it exists.

@@ -37,6 +37,8 @@ private slots:
     void pastedLongTextIsRefused();
     void enterLeavesBothBoxesEmptyForTheNextAnswer();
     void scoreLineGrowsWithItsText();
+    void enterOnTheFocusedSubmitButtonPressesIt_data();
+    void enterOnTheFocusedSubmitButtonPressesIt();
     void realMessageBoxIsDismissedWithEnter();
 
 private:
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<TfrmMain> window;
     ScriptedQuestions questions;
     QStringList messages;
+    QStringList boxesWhileMessageUp; // "hour|minutes" as the player sees them behind each message
     AnswerEdit *edHour = nullptr;
     AnswerEdit *edMin = nullptr;
     QPushButton *btnSubmit = nullptr;
@@ -56,6 +59,7 @@ private:
 void AnswerTest::init()
 {
     messages.clear();
+    boxesWhileMessageUp.clear();
 }
 
 void AnswerTest::cleanup()
@@ -68,7 +72,10 @@ void AnswerTest::start(std::vector<tavimo::Time> times)
     questions = ScriptedQuestions {std::move(times)};
     window = std::make_unique<TfrmMain>();
     window->setSeedSource([this] { return questions.next(); });
-    window->setMessageSink([this](const QString &text) { messages << text; });
+    window->setMessageSink([this](const QString &text) {
+        messages << text;
+        boxesWhileMessageUp << edHour->text() + "|" + edMin->text();
+    });
     edHour = window->findChild<AnswerEdit *>("edHour");
     edMin = window->findChild<AnswerEdit *>("edMin");
     btnSubmit = window->findChild<QPushButton *>("btnSubmit");
@@ -227,6 +234,9 @@ void AnswerTest::unreadableAnswerChangesNothingButTheBoxes()
     QTest::mouseClick(btnSubmit, Qt::LeftButton);
 
     QCOMPARE(messages, QStringList {kInputError});
+    // The boxes are cleared once the message has been dismissed, not before: the player sees
+    // what was refused.
+    QCOMPARE(boxesWhileMessageUp, QStringList {hourText + "|" + minText});
     QCOMPARE(window->judgedCount(), 0);
     QCOMPARE(lblCorrect->text(), QStringLiteral("Correct:"));
     window->repaint();
@@ -279,6 +289,31 @@ void AnswerTest::scoreLineGrowsWithItsText()
     QCOMPARE(lblCorrect->width(), lblCorrect->sizeHint().width());
 }
 
+void AnswerTest::enterOnTheFocusedSubmitButtonPressesIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void AnswerTest::enterOnTheFocusedSubmitButtonPressesIt()
+{
+    QFETCH(int, key);
+    start({{3, 5}});
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Keyboard alone: hour, Tab, minutes, Tab to the button.
+    QTest::keyClicks(edHour, "3");
+    QTest::keyClick(edHour, Qt::Key_Tab);
+    QTest::keyClicks(edMin, "5");
+    QTest::keyClick(edMin, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), btnSubmit);
+    QTest::keyClick(btnSubmit, static_cast<Qt::Key>(key));
+    QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 1/1"));
+    QCOMPARE(QApplication::focusWidget(), edHour);
+}
+
 void AnswerTest::realMessageBoxIsDismissedWithEnter()
 {
     window = std::make_unique<TfrmMain>();
@@ -294,6 +329,7 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QPoint offCentre;
+    bool openAfterRepeat = false;
     QTimer poll;
     poll.setInterval(10);
     connect(&poll, &QTimer::timeout, [&] {
@@ -306,7 +342,13 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
         offCentre = box->frameGeometry().center() - box->screen()->geometry().center();
-        QTest::keyClick(box, Qt::Key_Return);
+        // The Enter that submitted, still held down, repeats: that must not dismiss the box.
+        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(focus, &repeated);
+        QCoreApplication::processEvents();
+        openAfterRepeat = box->isVisible();
+        QTest::keyClick(focus, Qt::Key_Return); // a fresh press does
     });
     poll.start();
 
@@ -320,6 +362,7 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
     QCOMPARE(text, QStringLiteral("The Time Is: 6 : 30"));
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, 1);
+    QVERIFY(openAfterRepeat);
     QVERIFY2(offCentre.manhattanLength() <= 2, "the message sits in the middle of the screen");
     QCOMPARE(window->judgedCount(), 1);
     QCOMPARE(questions.draws, 2);

@@ -1,8 +1,10 @@
-#include "cueplayer.h"
+#include "audiosinkcueplayer.h"
 #include "guitestsupport.h"
 #include "unitmain.h"
 
 #include <QLabel>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -34,7 +36,9 @@ private slots:
     void cuesFollowTheVerdict_data();
     void cuesFollowTheVerdict();
     void switchFlipsCaptionAndSound();
-    void realPlayerShrugsOffMissingAndUnplayableFiles();
+    void realPlayerShrugsOffBrokenFiles_data();
+    void realPlayerShrugsOffBrokenFiles();
+    void realPlayerPlaysOnlyWhatItCanRead();
 
 private:
     void answer(const QString &hour, const QString &min);
@@ -133,39 +137,65 @@ void SoundTest::switchFlipsCaptionAndSound()
     QCOMPARE(log, QStringList {"play Sound/Claps.wav"});
 }
 
-void SoundTest::realPlayerShrugsOffMissingAndUnplayableFiles()
+void SoundTest::realPlayerShrugsOffBrokenFiles_data()
 {
-    // A working directory with no Sound folder at all, and one whose "WAV" is not a sound.
+    QFile claps(TAVIMO_SOUND_DIR "/Claps.wav");
+    QVERIFY(claps.open(QIODevice::ReadOnly));
+    const QByteArray real = claps.readAll();
+
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing") << false << QByteArray();
+    QTest::newRow("empty") << true << QByteArray();
+    QTest::newRow("header only") << true << real.left(44);
+    QTest::newRow("truncated") << true << real.left(real.size() / 3);
+    QTest::newRow("not a sound") << true << QByteArray("not a sound at all");
+}
+
+// Whatever the cue files hold, answering goes on and the window (and its player) goes away
+// without waiting on the sound system.
+void SoundTest::realPlayerShrugsOffBrokenFiles()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, content);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir("Sound"));
-    QFile broken(dir.filePath("Sound/Oops.wav"));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("not a sound at all");
-    broken.close();
+    for (const char *name : {"Sound/Claps.wav", "Sound/Oops.wav"}) {
+        QFile file(dir.filePath(name));
+        if (present) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+    }
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
 
-    auto player = std::make_unique<SoundEffectPlayer>();
-    SoundEffectPlayer *real = player.get();
-    window->setCuePlayer(std::move(player));
-    answer("3", "5"); // right: Sound/Claps.wav does not exist
-    QTRY_COMPARE(real->status("Sound/Claps.wav"), QSoundEffect::Error);
-    answer("5", "10"); // wrong: Sound/Oops.wav is garbage
-    QTRY_COMPARE(real->status("Sound/Oops.wav"), QSoundEffect::Error);
+    window->setCuePlayer(MakeCuePlayer());
+    answer("3", "5"); // right
+    answer("5", "10"); // wrong
+    QCOMPARE(window->correctCount(), 1);
+    QCOMPARE(window->judgedCount(), 2);
+    window.reset();
+    QDir::setCurrent(previous);
+}
 
-    // The real applause, on a test machine that has no audio output: the call returns and the
-    // quiz goes on.
-    QVERIFY(QFile::copy(TAVIMO_SOUND_DIR "/Claps.wav", dir.filePath("Sound/Claps.wav")));
-    player = std::make_unique<SoundEffectPlayer>();
-    real = player.get();
-    window->setCuePlayer(std::move(player));
-    answer("5", "15");
-    QVERIFY(real->status("Sound/Claps.wav") != QSoundEffect::Null);
-    QVERIFY(real->status("Sound/Claps.wav") != QSoundEffect::Error);
+void SoundTest::realPlayerPlaysOnlyWhatItCanRead()
+{
+    const QString previous = QDir::currentPath();
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Sound"));
+    QFile::copy(TAVIMO_SOUND_DIR "/Claps.wav", dir.filePath("Sound/Claps.wav"));
+    QDir::setCurrent(dir.path());
 
-    QCOMPARE(window->correctCount(), 2);
-    QCOMPARE(window->judgedCount(), 3);
+    AudioSinkCuePlayer player;
+    player.play("Sound/Oops.wav"); // missing
+    QVERIFY(!player.playing());
+    player.play("Sound/Claps.wav");
+    // Where the machine has a sound output the applause is under way; without one, nothing plays.
+    QCOMPARE(player.playing(), !QMediaDevices::defaultAudioOutput().isNull());
+    player.play("Sound/Oops.wav"); // a new cue stops the one playing, even when it cannot play
+    QVERIFY(!player.playing());
     QDir::setCurrent(previous);
 }
 

@@ -60,11 +60,17 @@ void SplashTest::frameslessCentredWindow()
 void SplashTest::closesOnTheSixthTick()
 {
     TfrmSplash splash;
-    splash.findChild<QTimer *>("Timer1")->stop(); // the test is the clock here
+    auto *timer = splash.findChild<QTimer *>("Timer1");
+    QVERIFY(timer->isActive()); // counting from creation, before it is shown
+    QCOMPARE(timer->interval(), 1000);
+    timer->stop(); // the test is the clock here
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     for (int tick = 1; tick <= 5; ++tick) {
         splash.Timer1Timer();
+        // Neither Escape nor a close request ends it early: only the sixth tick does.
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        splash.close();
         QVERIFY2(splash.isVisible(), qPrintable(QStringLiteral("closed at tick %1").arg(tick)));
     }
     splash.Timer1Timer();
