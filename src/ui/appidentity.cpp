@@ -7,6 +7,8 @@ void SetApplicationTitle()
 {
     QApplication::setApplicationName(QStringLiteral("Tavimo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tavimo"));
+    // Ties the running window to the installed launcher entry in docks and task bars.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavimo.Tavimo"));
 }
 
 void SetApplicationIcon()

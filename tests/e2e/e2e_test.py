@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 """Starts the real Tavimo in Xvfb under openbox and uses it with the keyboard, as a person would.
 
-Every wait is for a condition (a window appearing, a pixel changing, the process ending), with a
-deadline so that a hang fails instead of blocking forever.
-usage: e2e_test.py PATH_TO_TAVIMO
+usage: e2e_test.py PATH_TO_TAVIMO DESKTOP_ENTRY_TEMPLATE
 """
 import os
 import shutil
@@ -12,201 +10,134 @@ import sys
 import tempfile
 import time
 
-CREAM = (255, 251, 240)
-BLACK = (0, 0, 0)
-FACE = (224, 255, 255)
+from desktop import (BLACK, CREAM, FACE, RED, Desktop, Failure, check, near, read_clock,
+                     save_artifact, wait_until)
+
+SCREEN = (1280, 1024)
 
 
-class Failure(Exception):
-    pass
+def without_display(program):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    result = subprocess.run([program], env=env, capture_output=True, text=True, timeout=30)
+    check(result.returncode == 1, f"without a display the program exits with status 1 (got {result.returncode})")
+    check("needs a graphical display" in result.stderr and "DISPLAY" in result.stderr,
+          f"and says why: {result.stderr.strip()!r}")
 
 
-def wait_until(what, condition, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.05)
+def score_line(image):
+    """The dark pixels of the score line, as a fingerprint of its text."""
+    return sum(near(image.pixel(x, y), BLACK, 90) for x in range(608, 790) for y in range(488, 515))
 
 
-def near(actual, expected, tolerance=24):
-    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+def play(program, desktop_entry, workdir):
+    with Desktop(*SCREEN) as desk:
+        app = desk.start([program], cwd=os.path.dirname(program))
+
+        started = time.monotonic()
+        splash = wait_until("the splash window", lambda: desk.windows_named("^frmSplash"))[0]
+        check(not desk.windows_named("^Tavimo$"), "the splash comes first; the main window is not shown yet")
+        check(desk.geometry(splash) == (512, 512), "the splash is 512 x 512")
+        check(desk.position(splash) == ((SCREEN[0] - 512) // 2, (SCREEN[1] - 512) // 2),
+              f"the splash is centred on the screen (at {desk.position(splash)})")
+        check("SPLASH" in desk.prop(splash, "_NET_WM_WINDOW_TYPE"),
+              "the splash is a splash window: no taskbar entry")
+        check(desk.frame_extents(splash) == (0, 0, 0, 0), "the splash has no frame or caption bar")
+        splash_shot = os.path.join(workdir, "splash.png")
+        image = wait_until("the splash picture",
+                           lambda: (lambda i: near(i.pixel(256, 256), BLACK) and i)(desk.screenshot(splash, splash_shot)))
+        check(near(image.pixel(370, 256), RED), "the splash shows the clock picture")
+        save_artifact(splash_shot)
+        desk.focus(splash)
+        desk.key("Escape")  # only the splash's own timer ends it
+
+        main_window = desk.main_window()
+        waited = time.monotonic() - started
+        check(not desk.windows_named("^frmSplash"), "the splash has gone when the main window appears")
+        check(5.0 <= waited <= 9.0, f"the splash stayed its six seconds despite Escape ({waited:.1f} s)")
+        wm_class = desk.prop(main_window, "WM_CLASS").split("=")[1].replace('"', "").split(",")[-1].strip()
+        with open(desktop_entry) as entry:
+            check(f"StartupWMClass={wm_class}\n" in entry.read(),
+                  f"the desktop entry's StartupWMClass names the window's class {wm_class!r}")
+
+        shot = os.path.join(workdir, "main.png")
+        image = desk.painted_clock(main_window, shot)
+        check(near(image.pixel(20, 20), CREAM), "the background is cream")
+        check(near(image.pixel(275, 52), BLACK), "the face has its black ring")
+        face_pixels = sum(near(image.pixel(x, y), FACE)
+                          for x, y in [(200, 400), (350, 400), (200, 150), (350, 150), (150, 275), (400, 275)])
+        check(face_pixels >= 4, "the face is pale cyan")
+        width, height = desk.geometry(main_window)
+        check(width <= 800 and height <= 600, f"the window stays within 800 x 600 ({width} x {height})")
+        save_artifact(shot)
+
+        # The right answer, read off the clock: no message, and the score line changes.
+        hour, minute = read_clock(image)
+        before = score_line(image)
+        desk.answer(main_window, hour, minute)
+        wait_until("the score line to change", lambda: score_line(desk.screenshot(main_window, shot)) != before)
+        check(desk.message_window(main_window) is None, f"the time read off the clock, {hour}:{minute:02}, is right")
+
+        # A wrong answer: the hour 13 can never be right.
+        desk.answer(main_window, 13, 5)
+        reveal = wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+        left, top, frame_width, frame_height = desk.frame_rect(reveal)
+        centre = (left + frame_width / 2, top + frame_height / 2)
+        check(abs(centre[0] - SCREEN[0] / 2) <= 1 and abs(centre[1] - SCREEN[1] / 2) <= 1,
+              f"the message's frame is centred on the screen (its centre at {centre})")
+        reveal_width, _ = desk.geometry(reveal)
+        desk.key("Return")
+        wait_until("the message to go", lambda: not desk.message_window(main_window))
+
+        # Letters are not a time: the longer input-error message comes up instead.
+        desk.answer(main_window, "ab", 5)
+        error = wait_until("the input-error message", lambda: desk.message_window(main_window))
+        error_width, _ = desk.geometry(error)
+        check(error_width > reveal_width,
+              f"letters bring up the input-error message ({error_width} px wide, the time {reveal_width} px)")
+        desk.key("Return")
+        wait_until("the input-error message to go", lambda: not desk.message_window(main_window))
+        check(app.poll() is None, "the program keeps running")
+
+        desk.focus(main_window)
+        desk.key("alt+F4")
+        status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
+        check(status == 0, f"closing the window ends the program with status 0 (got {status})")
 
 
-class Desktop:
-    """An X server with a window manager, torn down on exit."""
-
-    def __init__(self, workdir):
-        self.workdir = workdir
-        self.processes = []
-
-    def __enter__(self):
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as ready:
-            number = ready.readline().strip()  # Xvfb writes the display number once it accepts clients
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=f":{number}")
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_until("the window manager", lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
-        return self
-
-    def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-
-    def run(self, *args, check=False):
-        result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
-        if check and result.returncode != 0:
-            raise Failure(f"{args[0]} failed: {result.stderr.strip()}")
-        return result.stdout
-
-    def windows_named(self, pattern):
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", pattern)
-        return out.split()
-
-    def focus(self, window):
-        """Activates the window and waits until it really has the keyboard focus."""
-        self.run("xdotool", "windowactivate", "--sync", window)
-        wait_until("the keyboard focus", lambda: self.run("xdotool", "getwindowfocus").strip() == window)
-
-    def key(self, *keys):
-        self.run("xdotool", "key", "--delay", "40", *keys, check=True)
-
-    def type(self, text):
-        self.run("xdotool", "type", "--delay", "40", text, check=True)
-
-    def screenshot(self, window, path):
-        self.run("import", "-window", window, path, check=True)
-        return path
-
-    def pixel(self, image, x, y):
-        out = self.run("convert", image, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
-                       f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:", check=True)
-        return tuple(int(v) for v in out.split(","))
-
-    def geometry(self, window):
-        out = self.run("xdotool", "getwindowgeometry", "--shell", window, check=True)
-        values = dict(line.split("=", 1) for line in out.split())
-        return int(values["WIDTH"]), int(values["HEIGHT"])
-
-    def position(self, window):
-        out = self.run("xdotool", "getwindowgeometry", "--shell", window, check=True)
-        values = dict(line.split("=", 1) for line in out.split())
-        return int(values["X"]), int(values["Y"])
-
-    def prop(self, window, name):
-        return self.run("xprop", "-id", window, name)
-
-
-def save_artifact(path):
-    """Keeps a screenshot where E2E_ARTIFACTS points, for a person to look at."""
-    folder = os.environ.get("E2E_ARTIFACTS")
-    if folder:
-        shutil.copy(path, os.path.join(folder, "tavimo-" + os.path.basename(path)))
-
-
-def message_window(desk, main_window):
-    """The visible window titled 'Tavimo' other than the main window, if any."""
-    others = [w for w in desk.windows_named("^Tavimo$") if w != main_window]
-    return others[0] if others else None
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-    print("ok:", message)
+def broken_sounds(program, workdir):
+    """Whatever the sound files hold, the cues are tried and closing ends the program at once."""
+    folder = os.path.join(workdir, "broken")
+    os.makedirs(os.path.join(folder, "Sound"))
+    with open(os.path.join(os.path.dirname(program), "Sound", "Claps.wav"), "rb") as real:
+        claps = real.read()
+    open(os.path.join(folder, "Sound", "Claps.wav"), "wb").close()  # empty
+    with open(os.path.join(folder, "Sound", "Oops.wav"), "wb") as oops:
+        oops.write(claps[:44])  # a header with no sound behind it
+    with Desktop(*SCREEN) as desk:
+        app = desk.start([program], cwd=folder)
+        main_window = desk.main_window()
+        hour, minute = read_clock(desk.painted_clock(main_window, os.path.join(workdir, "broken.png")))
+        desk.answer(main_window, hour, minute)  # the empty applause
+        desk.answer(main_window, 13, 0)  # the header-only Oops
+        wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+        desk.key("Return")
+        wait_until("the message to go", lambda: not desk.message_window(main_window))
+        desk.focus(main_window)
+        desk.key("alt+F4")
+        wait_until("the window to close", lambda: not desk.windows_named("^Tavimo$"))
+        status = wait_until("the program to end within a second of its window closing",
+                            lambda: app.poll() is not None and (app.returncode,), timeout=1.0)[0]
+        check(status == 0, f"with empty and header-only sound files the program still ends with status 0 (got {status})")
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
+    desktop_entry = sys.argv[2]
     workdir = tempfile.mkdtemp(prefix="tavimo-e2e-")
     try:
-        with Desktop(workdir) as desk:
-            app = subprocess.Popen([program], cwd=os.path.dirname(program), env=desk.env)
-            desk.processes.append(app)
-
-            started = time.monotonic()
-            splash = wait_until("the splash window", lambda: desk.windows_named("^frmSplash"))[0]
-            check(not desk.windows_named("^Tavimo$"), "the splash comes first; the main window is not shown yet")
-            check(desk.geometry(splash) == (512, 512), "the splash is 512 x 512")
-            check(desk.position(splash) == ((1280 - 512) // 2, (1024 - 512) // 2),
-                  f"the splash is centred on the screen (at {desk.position(splash)})")
-            check("SPLASH" in desk.prop(splash, "_NET_WM_WINDOW_TYPE"),
-                  "the splash is a splash window: no taskbar entry")
-            extents = desk.prop(splash, "_NET_FRAME_EXTENTS")
-            check("=" not in extents or extents.split("=")[1].strip() == "0, 0, 0, 0",
-                  f"the splash has no frame or caption bar ({extents.strip()})")
-            splash_shot = os.path.join(workdir, "splash.png")
-            wait_until("the splash picture", lambda: near(desk.pixel(desk.screenshot(splash, splash_shot), 256, 256), BLACK))
-            check(near(desk.pixel(splash_shot, 370, 256), (255, 0, 0)), "the splash shows the clock picture")
-            save_artifact(splash_shot)
-
-            main_window = wait_until("the main window", lambda: desk.windows_named("^Tavimo$"), timeout=30)[0]
-            check(not desk.windows_named("^frmSplash"), "the splash has gone when the main window appears")
-            waited = time.monotonic() - started
-            check(4.0 <= waited <= 15.0, f"the splash closed by itself after about six seconds ({waited:.1f} s)")
-            check(True, f"a window titled 'Tavimo' appeared ({main_window})")
-
-            shot = os.path.join(workdir, "main.png")
-            # The clock is painted once the window is mapped: wait for its hub to show.
-            wait_until("the clock to be painted",
-                       lambda: near(desk.pixel(desk.screenshot(main_window, shot), 275, 275), BLACK))
-            check(near(desk.pixel(shot, 20, 20), CREAM), "the background is cream")
-            check(near(desk.pixel(shot, 275, 52), BLACK), "the face has its black ring")
-            check(near(desk.pixel(shot, 275, 275), BLACK), "the hub is black")
-            face_pixels = sum(near(desk.pixel(shot, x, y), FACE)
-                              for x, y in [(200, 400), (350, 400), (200, 150), (350, 150), (150, 275), (400, 275)])
-            check(face_pixels >= 4, "the face is pale cyan")
-            width, height = desk.geometry(main_window)
-            check(width <= 800 and height <= 600, f"the window stays within 800 x 600 ({width} x {height})")
-            save_artifact(shot)
-
-            # A wrong answer typed with the keyboard: the hour 13 can never be right.
-            desk.focus(main_window)
-            desk.type("13")
-            desk.key("Tab")
-            desk.type("5")
-            desk.key("Return")
-            reveal = wait_until("the wrong-answer message", lambda: message_window(desk, main_window))
-            check(True, "a wrong answer brings up a message window titled 'Tavimo'")
-            reveal_width, _ = desk.geometry(reveal)
-            desk.key("Return")
-            wait_until("the message to go", lambda: not message_window(desk, main_window))
-            check(True, "Enter dismisses the message")
-
-            # Letters are not a time: the longer input-error message comes up instead.
-            desk.type("ab")
-            desk.key("Tab")
-            desk.type("5")
-            desk.key("Return")
-            error = wait_until("the input-error message", lambda: message_window(desk, main_window))
-            error_width, _ = desk.geometry(error)
-            check(error_width > reveal_width,
-                  f"letters bring up the input-error message ({error_width} px wide, the time {reveal_width} px)")
-            desk.key("Return")
-            wait_until("the input-error message to go", lambda: not message_window(desk, main_window))
-            check(app.poll() is None, "the program keeps running")
-
-            desk.focus(main_window)
-            desk.key("alt+F4")
-            status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
-            check(status == 0, f"closing the window ends the program with status 0 (got {status})")
+        without_display(program)
+        play(program, desktop_entry, workdir)
+        broken_sounds(program, workdir)
     except Failure as failure:
         print("FAIL:", failure)
         return 1

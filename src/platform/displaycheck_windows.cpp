@@ -1,0 +1,6 @@
+#include "displaycheck.h"
+
+bool DisplayAvailable()
+{
+    return true;
+}

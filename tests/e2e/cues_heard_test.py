@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Plays Tavimo against a real PulseAudio server and listens to what comes out.
+
+The test starts its own server with a null sink and records the sink's monitor, so what is
+checked is the sound itself: applause after a right answer, an Oops while the wrong answer's
+message is up (cutting the applause short), silence with the sound switched off, and the cues
+heard again after the sound server was restarted under the running program.
+usage: cues_heard_test.py PATH_TO_TAVIMO
+"""
+import array
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from desktop import Desktop, Failure, check, read_clock, wait_until
+
+RATE = 22050  # the cues' own rate; the null sink records at it
+WINDOW = RATE // 20  # loudness is judged over 50 ms windows
+LOUD = 300  # a window whose RMS is above this (of 32767) holds sound
+
+
+class SoundServer:
+    """A private PulseAudio server with one null sink, and a recording of that sink's monitor."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.socket = os.path.join(folder, "native")
+        self.address = "unix:" + self.socket
+        self.server = self.recorder = None
+        self.recordings = []
+        with open(os.path.join(folder, "server.pa"), "w") as script:
+            script.write(f"load-module module-native-protocol-unix auth-anonymous=1 socket={self.socket}\n"
+                         f"load-module module-null-sink sink_name=cues rate={RATE} channels=1\n"
+                         "set-default-sink cues\n")
+
+    def start(self):
+        env = dict(os.environ, HOME=self.folder, XDG_RUNTIME_DIR=self.folder)
+        self.server = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "-F", os.path.join(self.folder, "server.pa")],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until("the sound server", lambda: subprocess.run(
+            ["pactl", "--server", self.address, "list", "short", "sinks"],
+            capture_output=True, text=True).stdout.count("cues") == 1)
+        path = os.path.join(self.folder, f"recording-{len(self.recordings)}.raw")
+        self.recordings.append(path)
+        self.recorder = subprocess.Popen(
+            ["parec", "--server", self.address, "-d", "cues.monitor", "--format=s16le", f"--rate={RATE}",
+             "--channels=1", "--raw", "--latency-msec=20", path])
+        wait_until("the recording to run", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+
+    def stop(self):
+        for process in (self.recorder, self.server):
+            if process and process.poll() is None:
+                process.terminate()
+                process.wait(timeout=10)
+
+    def mark(self):
+        """Where the current recording has got to, in samples."""
+        return os.path.getsize(self.recordings[-1]) // 2
+
+    def loud_windows(self, since):
+        """For each 50 ms window recorded since the mark: whether it holds sound."""
+        with open(self.recordings[-1], "rb") as raw:
+            raw.seek(since * 2)
+            samples = array.array("h", raw.read())
+        windows = []
+        for start in range(0, len(samples) - WINDOW + 1, WINDOW):
+            chunk = samples[start:start + WINDOW]
+            windows.append((sum(s * s for s in chunk) / WINDOW) ** 0.5 > LOUD)
+        return windows
+
+    def heard(self, since):
+        """The length in seconds of the first sound since the mark, once it has ended; else None."""
+        windows = self.loud_windows(since)
+        if True not in windows:
+            return None
+        first = windows.index(True)
+        quiet_after = [i for i in range(first, len(windows)) if not any(windows[i:i + 6])]
+        if not quiet_after:
+            return None  # still sounding, or not yet 300 ms of quiet behind it
+        return (quiet_after[0] - first) * WINDOW / RATE
+
+    def wait_heard(self, since, what):
+        return wait_until(what, lambda: self.heard(since), timeout=15)
+
+    def silent_for(self, since, seconds):
+        """Waits until that much has been recorded since the mark and tells whether all of it was quiet."""
+        wait_until("the recording to go on", lambda: self.mark() - since >= seconds * RATE, timeout=seconds + 10)
+        return True not in self.loud_windows(since)
+
+
+def run(program, workdir):
+    sound = SoundServer(workdir)
+    sound.start()
+    try:
+        with Desktop() as desk:
+            env = dict(desk.env, PULSE_SERVER=sound.address)
+            app = desk.start([program], cwd=os.path.dirname(program), env=env)
+            main_window = desk.main_window()
+            shot = os.path.join(workdir, "clock.png")
+
+            def right_answer():
+                hour, minute = read_clock(desk.painted_clock(main_window, shot))
+                desk.answer(main_window, hour, minute)
+
+            def dismiss():
+                wait_until("the message", lambda: desk.message_window(main_window))
+                desk.key("Return")
+                wait_until("the message to go", lambda: not desk.message_window(main_window))
+
+            since = sound.mark()
+            right_answer()
+            length = sound.wait_heard(since, "the applause")
+            check(1.3 <= length <= 1.8, f"a right answer is applauded ({length:.2f} s heard; the applause lasts 1.5 s)")
+
+            since = sound.mark()
+            right_answer()
+            desk.answer(main_window, 13, 0)  # at once wrong: the Oops cuts the applause short
+            message = wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+            length = sound.wait_heard(since, "the Oops")
+            check(desk.message_window(main_window) == message, "the Oops plays while the message is up")
+            check(length < 1.3, f"a new cue stops the one playing: {length:.2f} s heard in all, not the applause's 1.5 s")
+            dismiss()
+
+            desk.key("ctrl+m")  # the sound switch, from the keyboard
+            since = sound.mark()
+            right_answer()
+            desk.answer(main_window, 13, 0)
+            wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+            check(sound.silent_for(since, 2.0), "with the sound switched off nothing is heard")
+            dismiss()
+            desk.key("ctrl+m")
+
+            # The sound server goes away and comes back while Tavimo runs.
+            sound.stop()
+            sound.start()
+            # Qt's sound system notices the server's return on its own schedule (it looks again
+            # every few seconds): answer wrong until the Oops is heard again.
+            back = time.monotonic()
+            tries = 0
+            while True:
+                since = sound.mark()
+                tries += 1
+                desk.answer(main_window, 13, 0)
+                wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+                heard = not sound.silent_for(since, 0.8)
+                dismiss()
+                if heard or time.monotonic() - back > 15:
+                    break
+            check(heard, f"the cues are heard again after the sound server's restart "
+                         f"({tries} wrong answers, {time.monotonic() - back:.1f} s after it was back)")
+            check(app.poll() is None, "the program kept running through the sound server's restart")
+
+            desk.focus(main_window)
+            desk.key("alt+F4")
+            status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
+            check(status == 0, f"closing the window ends the program with status 0 (got {status})")
+    finally:
+        sound.stop()
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    workdir = tempfile.mkdtemp(prefix="tavimo-cues-")
+    try:
+        run(program, workdir)
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,214 @@
+"""A real X server with a window manager, and what a person does there: look, type, read the clock.
+
+Shared by the end-to-end tests. Every wait is for a condition (a window appearing, a pixel
+changing, a process ending), with a deadline so that a hang fails instead of blocking forever.
+"""
+import math
+import os
+import shutil
+import subprocess
+import time
+
+CREAM = (255, 251, 240)
+BLACK = (0, 0, 0)
+FACE = (224, 255, 255)
+RED = (255, 0, 0)
+GREEN = (0, 128, 0)
+CENTRE = (275, 275)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(what, condition, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def near(actual, expected, tolerance=24):
+    return all(abs(a - e) <= tolerance for a, e in zip(actual, expected))
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+    print("ok:", message)
+
+
+def save_artifact(path, prefix="tavimo-"):
+    """Keeps a screenshot where E2E_ARTIFACTS points, for a person to look at."""
+    folder = os.environ.get("E2E_ARTIFACTS")
+    if folder:
+        shutil.copy(path, os.path.join(folder, prefix + os.path.basename(path)))
+
+
+class Image:
+    """The pixels of a screenshot, read through ImageMagick."""
+
+    def __init__(self, path):
+        size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, text=True,
+                              check=True).stdout.split()
+        self.width, self.height = int(size[0]), int(size[1])
+        self.data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
+                                   check=True).stdout
+
+    def pixel(self, x, y):
+        at = 3 * (y * self.width + x)
+        return tuple(self.data[at:at + 3])
+
+
+# The hands' end points, worked out from the clock's drawing rule (not from the program).
+def minute_hand_end(minute):
+    angle = (minute * 6 - 90) * 3.14 / 180
+    return int(math.cos(angle) * 175 + 275), int(math.sin(angle) * 160 + 275)
+
+
+def hour_hand_end(hour, minute):
+    angle = ((hour + minute / 60) * 30 - 90) * 3.14 / 180
+    return int(math.cos(angle) * 130 + 275), int(math.sin(angle) * 135 + 275)
+
+
+def _ink_along(image, end, colour, fractions, offsets):
+    dx, dy = end[0] - CENTRE[0], end[1] - CENTRE[1]
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length, dx / length
+    hits = 0
+    for f in fractions:
+        for o in offsets:
+            x = round(CENTRE[0] + dx * f + nx * o)
+            y = round(CENTRE[1] + dy * f + ny * o)
+            hits += near(image.pixel(x, y), colour, 40)
+    return hits
+
+
+def read_clock(image):
+    """The time the painted clock shows, read off its hands as a person would."""
+    minute = max(range(0, 60, 5),
+                 key=lambda m: _ink_along(image, minute_hand_end(m), GREEN, (0.6, 0.7, 0.8, 0.9), (0,)))
+    # The hour hand is wider than the minute hand: look beside the minute hand's line.
+    hour = max(range(1, 13),
+               key=lambda h: _ink_along(image, hour_hand_end(h, minute), RED, (0.45, 0.6, 0.75, 0.85), (-9, 9)))
+    return hour, minute
+
+
+class Desktop:
+    """An X server with a window manager, torn down on exit."""
+
+    def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
+        self.processes = []
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as ready:
+            number = ready.readline().strip()  # Xvfb writes the display number once it accepts clients
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=f":{number}")
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
+        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_until("the window manager", lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+    def start(self, command, cwd, env=None):
+        process = subprocess.Popen(command, cwd=cwd, env=env or self.env)
+        self.processes.append(process)
+        return process
+
+    def run(self, *args, check=False):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise Failure(f"{args[0]} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def windows_named(self, pattern):
+        return self.run("xdotool", "search", "--onlyvisible", "--name", pattern).split()
+
+    def focus(self, window):
+        """Activates the window and waits until it really has the keyboard focus."""
+        self.run("xdotool", "windowactivate", "--sync", window)
+        wait_until("the keyboard focus", lambda: self.run("xdotool", "getwindowfocus").strip() == window)
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "40", *keys, check=True)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "40", text, check=True)
+
+    def screenshot(self, window, path):
+        self.run("import", "-window", window, path, check=True)
+        return Image(path)
+
+    def _shell_geometry(self, window):
+        out = self.run("xdotool", "getwindowgeometry", "--shell", window, check=True)
+        return dict(line.split("=", 1) for line in out.split())
+
+    def geometry(self, window):
+        values = self._shell_geometry(window)
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def position(self, window):
+        values = self._shell_geometry(window)
+        return int(values["X"]), int(values["Y"])
+
+    def prop(self, window, name):
+        return self.run("xprop", "-id", window, name)
+
+    def frame_extents(self, window):
+        """left, right, top, bottom of the window manager's frame (zeros where it has none)."""
+        out = self.prop(window, "_NET_FRAME_EXTENTS")
+        if "=" not in out:
+            return 0, 0, 0, 0
+        return tuple(int(v) for v in out.split("=")[1].split(","))
+
+    def frame_rect(self, window):
+        x, y = self.position(window)
+        w, h = self.geometry(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def main_window(self, title="^Tavimo$", timeout=30):
+        return wait_until("the main window", lambda: self.windows_named(title), timeout=timeout)[0]
+
+    def message_window(self, main_window, title="^Tavimo$"):
+        """The visible window with the program's title other than the main window, if any."""
+        others = [w for w in self.windows_named(title) if w != main_window]
+        return others[0] if others else None
+
+    def painted_clock(self, window, path):
+        """Waits until the clock is painted (its hub shows) and returns the screenshot."""
+        return wait_until("the clock to be painted",
+                          lambda: (lambda image: near(image.pixel(*CENTRE), BLACK) and image)(
+                              self.screenshot(window, path)))
+
+    def answer(self, main_window, hour, minute):
+        """Types an answer with the keyboard alone and presses Enter."""
+        self.focus(main_window)
+        self.type(str(hour))
+        self.key("Tab")
+        self.type(str(minute))
+        self.key("Return")
