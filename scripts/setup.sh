@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # Installs, when missing, every Debian package that building, running and testing Tavimo need.
 # Safe to run again: it does nothing when everything is present.
+#   scripts/setup.sh            # the Linux program and its tests
+#   scripts/setup.sh windows    # also the Windows cross-build, its installer and Wine
 set -euo pipefail
 
 packages=(
   # build
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  # run: platform plugins (xcb, offscreen), JPEG decoding, a font, sound output
-  qt6-qpa-plugins libqt6gui6 libqt6multimedia6 fonts-dejavu-core
-  # test: a real X server, a window manager, input and screenshot tools
-  xvfb xauth openbox xdotool x11-utils imagemagick
+  # run: platform plugins (xcb, offscreen), JPEG decoding, a font, sound output, Qt's own texts
+  qt6-qpa-plugins libqt6gui6 libqt6multimedia6 fonts-dejavu-core qt6-translations-l10n
+  # test: a real X server, a window manager, input and screenshot tools, a sound server
+  xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
   # install checks and packaging
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
 )
+if [[ ${1:-} == windows ]]; then
+  packages+=(
+    # the cross toolkit, built from Debian's own Qt source
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build perl xz-utils
+    # the installer and the portable zip
+    nsis zip
+    # running the Windows program
+    wine64 fonts-wine
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
