@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds Tavimo into build/ (or $TAVIMO_BUILD_DIR); extra arguments go to CMake.
+# Only the program is built unless -DBUILD_TESTING=ON is given (scripts/test.sh does).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TAVIMO_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" "$@" >/dev/null
+testing=-DBUILD_TESTING=OFF
+for arg in "$@"; do
+    [[ $arg == -DBUILD_TESTING=* ]] && testing=""
+done
+cmake -S "$root" -B "$build" $testing "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -12,10 +12,12 @@ ok() { echo "ok: $*"; }
 # Staged with DESTDIR, as a packager would, so that paths written into the files stay real.
 configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
 prefix=$tmp/root$configured
+mkdir -p "$prefix/share/applications" # a folder the system had before: uninstalling keeps it
 DESTDIR=$tmp/root cmake --install "$build" >/dev/null
 for f in bin/tavimo libexec/tavimo/Tavimo share/tavimo/Sound/Claps.wav share/tavimo/Sound/Oops.wav \
          share/applications/org.tavimo.Tavimo.desktop share/metainfo/org.tavimo.Tavimo.metainfo.xml \
-         share/icons/hicolor/128x128/apps/tavimo.png; do
+         share/icons/hicolor/128x128/apps/tavimo.png share/man/man1/tavimo.1.gz \
+         share/doc/tavimo/copyright share/doc/tavimo/changelog.gz; do
     [[ -s $prefix/$f ]] || fail "$f is not installed"
 done
 [[ -x $prefix/bin/tavimo && -x $prefix/libexec/tavimo/Tavimo ]] || fail "the programs are not executable"
@@ -24,8 +26,13 @@ ok "the installed tree holds the program, launcher, sounds, desktop entry, metai
 [[ $(file -b "$prefix/share/icons/hicolor/128x128/apps/tavimo.png") == "PNG image data, 128 x 128"* ]] \
     || fail "the icon is not a 128 px PNG"
 desktop-file-validate "$prefix/share/applications/org.tavimo.Tavimo.desktop" || fail "desktop-file-validate"
-grep -qx "Path=$configured/share/tavimo" "$prefix/share/applications/org.tavimo.Tavimo.desktop" \
-    || fail "the desktop entry does not start the program in its data folder"
+entry=$prefix/share/applications/org.tavimo.Tavimo.desktop
+grep -qx "Path=$configured/share/tavimo" "$entry" || fail "the desktop entry does not start the program in its data folder"
+exec_path=$(sed -n 's/^Exec=//p' "$entry")
+[[ -x $tmp/root$exec_path && $exec_path == "$configured/libexec/tavimo/Tavimo" ]] \
+    || fail "the desktop entry's Exec ($exec_path) is not the installed program"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[[ -s $prefix/share/icons/hicolor/128x128/apps/$icon.png ]] || fail "the desktop entry's Icon ($icon) is not installed"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tavimo.Tavimo.metainfo.xml" >/dev/null \
     || fail "appstreamcli validate"
 ok "desktop-file-validate and appstreamcli validate accept the entry and the metainfo"
@@ -44,13 +51,21 @@ cwd=$(readlink "/proc/$app/cwd")
 kill "$app"
 ok "the launcher starts Tavimo in its data folder from anywhere"
 
+# Uninstalling removes every file and every folder the install made, and nothing else.
+DESTDIR=$tmp/root cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target"
+left=$(cd "$tmp/root" && find . -mindepth 1 | sort)
+expected=$(cd "$tmp/root" && printf '.%s\n' "$(dirname "$(dirname "$configured")")" "$(dirname "$configured")" \
+    "$configured" "$configured/share" "$configured/share/applications" | sed 's|^\./*|./|; s|/$||' | sort -u | grep -vx '\.')
+[[ $left == "$expected" ]] || fail "uninstalling left behind: $(comm -23 <(echo "$left") <(echo "$expected") | tr '\n' ' ')"
+ok "uninstalling removes the files and folders the install made, and keeps the folder that was there"
+
 cd "$tmp"
 cpack --config "$build/CPackConfig.cmake" -B "$tmp/package" >/dev/null || fail "cpack"
 deb=$(ls "$tmp"/package/tavimo_*.deb)
 [[ $(basename "$deb") == tavimo_1.0.0.0_*.deb ]] || fail "unexpected package name $(basename "$deb")"
 echo "$(basename "$deb") depends on: $(dpkg-deb -f "$deb" Depends)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-dejavu-core; do
+for dep in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-dejavu-core hicolor-icon-theme; do
     [[ $depends == *"$dep"* ]] || fail "the package does not depend on $dep"
 done
 contents=$(dpkg-deb -c "$deb")
@@ -61,4 +76,6 @@ done
 grep -qx "Path=/usr/share/tavimo" < <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.tavimo.Tavimo.desktop) \
     || fail "the packaged desktop entry does not start in /usr/share/tavimo"
 ok "the Debian package has the files and dependencies it needs"
+lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds fault with the package"
+ok "lintian passes the package"
 echo "1 passed, 0 failed"
