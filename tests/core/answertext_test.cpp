@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(FailingForms, StrToIntRefuses,
         FailCase {"DecimalHuge", "99999999999999999999"}, FailCase {"HexOver32Bits", "$100000000"},
         FailCase {"BinaryOver32Bits", "%1" + std::string(32, '0')},
         FailCase {"OctalOver32Bits", "&40000000000"},
+        // Values that land back in range if the reading wraps at 64 bits (2^64 + 7).
+        FailCase {"DecimalWrapsAt64Bits", "18446744073709551623"},
+        FailCase {"HexWrapsAt64Bits", "$10000000000000007"},
+        FailCase {"OctalWrapsAt64Bits", "&2000000000000000000007"},
+        FailCase {"BinaryWrapsAt64Bits", "%1" + std::string(61, '0') + "111"},
         FailCase {"Length256", std::string(255, ' ') + "7"},
         FailCase {"LongZeros", std::string(300, '0')}),
     [](const auto &info) { return std::string(info.param.name); });

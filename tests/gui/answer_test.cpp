@@ -359,6 +359,8 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
     QTest::keyClick(edMinBox, Qt::Key_Return); // returns once the box is dismissed
 
     QCOMPARE(title, QStringLiteral("Tavimo"));
+    // The running program names its installed desktop entry, org.tavimo.Tavimo.desktop.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tavimo.Tavimo"));
     QCOMPARE(text, QStringLiteral("The Time Is: 6 : 30"));
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, 1);

@@ -30,6 +30,9 @@ private slots:
     void paintsTheClockForTheQuestion_data();
     void paintsTheClockForTheQuestion();
     void ringStaysWholeUnderEveryNumeral();
+    void handsHaveTheirWidthsAndRoundEnds_data();
+    void handsHaveTheirWidthsAndRoundEnds();
+    void numeralsStandInTheirCellsAtTheirSize();
     void repaintKeepsTheQuestion();
 };
 
@@ -89,6 +92,72 @@ void ClockPaintTest::ringStaysWholeUnderEveryNumeral()
         }
     }
     QVERIFY(checked > 10000);
+}
+
+// At 3:00 the hour hand runs right to (405, 275) with a 25 px pen, the minute hand up to
+// (275, 115) with a 10 px pen, and the hub is a black disc 40 px across.
+void ClockPaintTest::handsHaveTheirWidthsAndRoundEnds_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("hour hand, inside its width") << QPoint(350, 275 + 11) << kRed;
+    QTest::newRow("hour hand, outside its width") << QPoint(350, 275 + 14) << kFace;
+    QTest::newRow("hour hand, round end beyond its tip") << QPoint(414, 275) << kRed;
+    QTest::newRow("hour hand, no square corner") << QPoint(416, 285) << kFace;
+    QTest::newRow("minute hand, inside its width") << QPoint(279, 180) << kGreen;
+    QTest::newRow("minute hand, outside its width") << QPoint(282, 180) << kFace;
+    QTest::newRow("minute hand, round end beyond its tip") << QPoint(275, 111) << kGreen;
+    QTest::newRow("minute hand, no square corner") << QPoint(279, 110) << kFace;
+    QTest::newRow("hub, near its rim") << QPoint(275, 292) << kBlack;
+    QTest::newRow("hub, outside its rim") << QPoint(275, 298) << kFace;
+}
+
+void ClockPaintTest::handsHaveTheirWidthsAndRoundEnds()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    TfrmMain window;
+    window.setSeedSource([seed = SeedFor({3, 0})] { return seed; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QColor actual = window.grab().toImage().pixelColor(pixel);
+    QVERIFY2(Near(actual, colour), qPrintable(actual.name()));
+}
+
+// Each numeral's ink sits inside the cell whose top-left corner the drawing gives, at the size a
+// 30 point font has on a 96 dpi screen (40 px cells, digits about 29 px tall).
+void ClockPaintTest::numeralsStandInTheirCellsAtTheirSize()
+{
+    struct Cell {
+        const char *text;
+        int x;
+        int y;
+    };
+    const Cell cells[] = {{"12", 254, 59}, {"1", 363, 83}, {"2", 425, 153}, {"3", 457, 250},
+        {"4", 425, 347}, {"5", 362, 417}, {"6", 260, 440}, {"7", 165, 417}, {"8", 96, 347},
+        {"9", 70, 250}, {"10", 95, 153}, {"11", 165, 83}};
+    TfrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    for (const Cell &cell : cells) {
+        // The black ink near the cell, leaving out the ring (radius 220 and beyond).
+        QRect ink;
+        for (int y = cell.y - 20; y < cell.y + 60; ++y)
+            for (int x = cell.x - 20; x < cell.x + 70; ++x)
+                if (std::hypot(x + 0.5 - 275, y + 0.5 - 275) < 217 && Near(image.pixelColor(x, y), kBlack, 60))
+                    ink |= QRect(x, y, 1, 1);
+        const QString where = QStringLiteral("\"%1\" ink at %2,%3 %4x%5")
+                                  .arg(cell.text)
+                                  .arg(ink.x())
+                                  .arg(ink.y())
+                                  .arg(ink.width())
+                                  .arg(ink.height());
+        QVERIFY2(ink.left() >= cell.x && ink.left() <= cell.x + 8, qPrintable(where));
+        QVERIFY2(ink.top() >= cell.y + 2 && ink.top() <= cell.y + 14, qPrintable(where));
+        QVERIFY2(ink.height() >= 26 && ink.height() <= 34, qPrintable(where));
+        QVERIFY2(ink.width() <= (std::strlen(cell.text) == 2 ? 52 : 28), qPrintable(where));
+    }
 }
 
 void ClockPaintTest::repaintKeepsTheQuestion()
