@@ -1,5 +1,7 @@
 #include "displaycheck.h"
 #include "startup.h"
+#include "texts.h"
+#include "translation.h"
 
 #include <QApplication>
 
@@ -8,9 +10,7 @@
 int main(int argc, char *argv[])
 {
     if (!DisplayAvailable()) {
-        std::fputs("Tavimo needs a graphical display, and none was found: neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set.\n",
-            stderr);
+        std::fprintf(stderr, "%s\n", qPrintable(TranslatedBeforeStart(tavimo::kNoDisplayText)));
         return 1;
     }
     QApplication app(argc, argv);

@@ -22,16 +22,22 @@ Verdict Judge(Time question, std::string_view hourText, std::string_view minText
     return *min == question.min ? Verdict::Right : Verdict::Wrong;
 }
 
+std::string MinutesText(int min)
+{
+    std::string text = std::to_string(min);
+    if (min < 10)
+        text.insert(text.begin(), '0');
+    return text;
+}
+
 std::string RevealText(Time question)
 {
-    const std::string minutes
-        = question.min < 10 ? "0" + std::to_string(question.min) : std::to_string(question.min);
-    return "The Time Is: " + std::to_string(question.hour) + " : " + minutes;
+    return Fill(kRevealPattern, std::to_string(question.hour), MinutesText(question.min));
 }
 
 std::string ScoreText(int correct, int judged)
 {
-    return "Correct: " + std::to_string(correct) + "/" + std::to_string(judged);
+    return Fill(kScorePattern, std::to_string(correct), std::to_string(judged));
 }
 
 } // namespace tavimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "question.h"
+#include "texts.h"
 
 #include <string>
 #include <string_view>
@@ -20,9 +21,8 @@ bool BothBoxesFilled(std::string_view hourText, std::string_view minText);
 // minutes beside a wrong hour make a wrong answer, not an input error.
 Verdict Judge(Time question, std::string_view hourText, std::string_view minText);
 
-// What the player is told.
-inline constexpr std::string_view kInputErrorText
-    = "Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again";
+// What the player is told, in English (texts.h holds the patterns the windows translate).
+std::string MinutesText(int min); // "05": the minutes below ten get a zero in front
 std::string RevealText(Time question); // "The Time Is: 7 : 05"
 std::string ScoreText(int correct, int judged); // "Correct: 3/5"
 

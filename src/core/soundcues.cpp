@@ -1,5 +1,7 @@
 #include "soundcues.h"
 
+#include "texts.h"
+
 namespace tavimo {
 
 std::string_view CueFile(Cue cue)
@@ -14,7 +16,7 @@ bool CueWanted(bool soundOn, bool soundMissing)
 
 std::string_view SoundSwitchCaption(bool soundOn)
 {
-    return soundOn ? "Turn Sound Off" : "Turn Sound On";
+    return soundOn ? kSoundOffCaption : kSoundOnCaption;
 }
 
 } // namespace tavimo

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "appidentity.h"
+#include "translation.h"
 #include "unitmain.h"
 #include "unitsplash.h"
 
@@ -10,6 +11,7 @@ int RunTavimo()
 {
     SetApplicationTitle();
     SetApplicationIcon();
+    InstallTranslations();
 
     // Created hidden: its creation handler sets up a fresh quiz, the first question waits for
     // the first paint.

@@ -7,6 +7,7 @@
 #include "desktop.h"
 #include "judging.h"
 #include "messagebox.h"
+#include "translation.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -76,11 +77,6 @@ void FitHint(QLabel &hint, int bottomLimit)
     hint.resize(width, hint.heightForWidth(width));
 }
 
-QString FromCore(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -99,6 +95,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     setPalette(colours);
     CentreOnDesktop(*this, kRestoredClientSize);
 
+    ui->lblSound->setText(Translated(tavimo::SoundSwitchCaption(SoundOn)));
     for (QLabel *label : {ui->Label1, ui->Label2, ui->lblSound, ui->lblCorrect})
         label->adjustSize();
     FitHint(*ui->Label3, ui->lblCorrect->y());
@@ -223,7 +220,7 @@ void TfrmMain::lblSoundMouseLeave()
 void TfrmMain::lblSoundClick()
 {
     SoundOn = !SoundOn;
-    SetCaption(*ui->lblSound, FromCore(tavimo::SoundSwitchCaption(SoundOn)));
+    SetCaption(*ui->lblSound, Translated(tavimo::SoundSwitchCaption(SoundOn)));
 }
 
 void TfrmMain::btnSubmitClick()
@@ -269,7 +266,7 @@ void TfrmMain::CheckAnswer()
     }
 
     if (verdict == tavimo::Verdict::InputError) {
-        m_messageSink(FromCore(tavimo::kInputErrorText));
+        m_messageSink(Translated(tavimo::kInputErrorText));
         clearAnswerBoxes();
         return;
     }
@@ -279,10 +276,12 @@ void TfrmMain::CheckAnswer()
         playCue(tavimo::Cue::Applause);
     } else {
         playCue(tavimo::Cue::Oops); // plays on while the message is open
-        m_messageSink(FromCore(tavimo::RevealText(shownTime())));
+        m_messageSink(Translated(tavimo::kRevealPattern)
+                          .arg(Hour)
+                          .arg(QString::fromStdString(tavimo::MinutesText(Min))));
     }
     ++Question;
-    SetCaption(*ui->lblCorrect, FromCore(tavimo::ScoreText(Correct, Question)));
+    SetCaption(*ui->lblCorrect, Translated(tavimo::kScorePattern).arg(Correct).arg(Question));
     clearAnswerBoxes();
     NewQuestion = true;
     repaint();
@@ -298,5 +297,8 @@ void TfrmMain::clearAnswerBoxes()
 void TfrmMain::playCue(tavimo::Cue cue)
 {
     if (tavimo::CueWanted(SoundOn, SoundMissing))
-        m_cuePlayer->play(FromCore(tavimo::CueFile(cue)));
+    {
+        const std::string_view file = tavimo::CueFile(cue);
+        m_cuePlayer->play(QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())));
+    }
 }

@@ -3,7 +3,7 @@
 #include "guitestsupport.h"
 #include "unitmain.h"
 
-#include "judging.h"
+#include "texts.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -1,0 +1,150 @@
+#include "answeredit.h"
+#include "guitestsupport.h"
+#include "translation.h"
+#include "unitmain.h"
+
+#include "texts.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// Texts a language may genuinely share with English.
+const QMap<QString, QStringList> kSameAsEnglish {{"fr", {"Minutes"}}};
+
+QString English(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+// Every language that ships: each text the player sees is translated, and the fixed layout
+// holds: labels whole and inside the window, the hint above the score line, the longest score
+// line and both captions of the sound switch within the window, Submit's text within its button,
+// the messages whole on a small screen. English stays the source and the fallback.
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslatedAndLaidOut_data();
+    void everyTextTranslatedAndLaidOut();
+    void englishNeedsNoTranslation();
+};
+
+void TranslationTest::everyTextTranslatedAndLaidOut_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr", "ru", "uk", "zh_CN", "ja"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TranslationTest::everyTextTranslatedAndLaidOut()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QLocale(language), "tavimo", "_", ":/i18n"));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    QStringList messages;
+    TfrmMain window;
+    window.setSeedSource([seed = SeedFor({3, 5})] { return seed; });
+    window.setMessageSink([&](const QString &text) { messages << text; });
+    window.resize(window.maximumSize()); // the client area of the maximised window
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(800, 600));
+    const QRect client = window.rect();
+
+    auto label = [&](const char *name) { return window.findChild<QLabel *>(name); };
+    auto *edHour = window.findChild<AnswerEdit *>("edHour");
+    auto *edMin = window.findChild<AnswerEdit *>("edMin");
+    auto *btnSubmit = window.findChild<QPushButton *>("btnSubmit");
+    QLabel *lblSound = label("lblSound");
+    QLabel *lblCorrect = label("lblCorrect");
+
+    // What the player sees first, then after a right answer, a wrong one, letters, and a click
+    // on the sound switch; beside each, the English it replaces.
+    QList<std::pair<QString, QString>> shown {
+        {label("Label1")->text(), "Enter Time:"},
+        {label("Label3")->text(), "Minute Answer Will Be Divisible by 5\nExample: 2:55 But Never 2:53"},
+        {btnSubmit->text(), "Submit"},
+        {lblSound->text(), English(tavimo::kSoundOffCaption)},
+        {lblCorrect->text(), "Correct:"},
+        {edHour->accessibleName(), "Hour"},
+        {edMin->accessibleName(), "Minutes"},
+        {btnSubmit->accessibleName(), "Submit"},
+        {lblSound->accessibleDescription(), "Switches the sounds; shortcut Ctrl+M"},
+    };
+    QTest::keyClicks(edHour, "3");
+    QTest::keyClicks(edMin, "05");
+    QTest::mouseClick(btnSubmit, Qt::LeftButton); // right: the digits are read as everywhere
+    QCOMPARE(window.correctCount(), 1);
+    shown.append({lblCorrect->text(), "Correct: 1/1"});
+    QTest::keyClicks(edHour, "13");
+    QTest::keyClicks(edMin, "0");
+    QTest::mouseClick(btnSubmit, Qt::LeftButton); // wrong
+    QTest::keyClicks(edHour, "ab");
+    QTest::keyClicks(edMin, "0");
+    QTest::mouseClick(btnSubmit, Qt::LeftButton); // not a number
+    QCOMPARE(messages.size(), 2);
+    shown.append({messages.at(1), English(tavimo::kInputErrorText)});
+    QVERIFY2(messages.at(0).contains(QStringLiteral(" : ")), qPrintable(messages.at(0)));
+    shown.append({messages.at(0).left(messages.at(0).indexOf(QRegularExpression("\\d"))), "The Time Is: "});
+    QTest::mouseClick(lblSound, Qt::LeftButton, {}, lblSound->rect().center());
+    shown.append({lblSound->text(), English(tavimo::kSoundOnCaption)});
+    shown.append({Translated(tavimo::kNoDisplayText), English(tavimo::kNoDisplayText)});
+
+    for (const auto &[text, english] : shown) {
+        QVERIFY2(!text.isEmpty(), qPrintable(english));
+        if (!kSameAsEnglish.value(language).contains(english))
+            QVERIFY2(text != english, qPrintable(QStringLiteral("not translated: ") + english));
+    }
+
+    // The layout, as rendered.
+    const QImage shot = window.grab().toImage();
+    for (const char *name : {"Label1", "Label2", "Label3", "lblSound", "lblCorrect"}) {
+        QLabel *l = label(name);
+        QVERIFY2(client.contains(l->geometry()), name);
+        if (!l->wordWrap())
+            QVERIFY2(l->width() >= l->sizeHint().width(), name); // the whole caption shows
+    }
+    QLabel *hint = label("Label3");
+    QCOMPARE(hint->width(), 178);
+    QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(), "the hint shows all its lines");
+    QVERIFY2(hint->geometry().bottom() < lblCorrect->y(), "the hint ends above the score line");
+    const QFontMetrics scoreFont(lblCorrect->font());
+    const QString longestScore = Translated(tavimo::kScorePattern).arg(999).arg(999);
+    QVERIFY2(lblCorrect->x() + scoreFont.horizontalAdvance(longestScore) < client.width(), qPrintable(longestScore));
+    const QFontMetrics soundFont(lblSound->font());
+    for (std::string_view caption : {tavimo::kSoundOffCaption, tavimo::kSoundOnCaption})
+        QVERIFY(lblSound->x() + soundFont.horizontalAdvance(Translated(caption)) < client.width());
+    QVERIFY2(btnSubmit->sizeHint().width() <= btnSubmit->width(), qPrintable(btnSubmit->text()));
+    // Ink of the prompt shows where the prompt is.
+    int ink = 0;
+    for (int x = label("Label1")->x(); x < label("Label1")->geometry().right(); ++x)
+        for (int y = label("Label1")->y(); y < label("Label1")->geometry().bottom(); ++y)
+            ink += Near(shot.pixelColor(x, y), Qt::black, 60) ? 1 : 0;
+    QVERIFY(ink > 20);
+
+    // Both messages fit whole on an 800 x 600 screen.
+    for (const QString &text : messages) {
+        QMessageBox box(QMessageBox::Information, "Tavimo", text, QMessageBox::Ok);
+        QVERIFY2(box.sizeHint().width() <= 800 && box.sizeHint().height() <= 600, qPrintable(text));
+    }
+}
+
+void TranslationTest::englishNeedsNoTranslation()
+{
+    QTranslator translator;
+    QVERIFY(!translator.load(QLocale(QLocale::English), "tavimo", "_", ":/i18n"));
+    QCOMPARE(Translated(tavimo::kScorePattern), QStringLiteral("Correct: %1/%2"));
+}
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"
