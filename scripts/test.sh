@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite.
+# Sets up, builds and runs the whole test suite: the Linux program's tests, then the Windows
+# program built here and played under Wine (TAVIMO_SKIP_WINDOWS=1 leaves that part out).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TAVIMO_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" -DBUILD_TESTING=ON
-cd "$build"
-ctest --output-on-failure --parallel "$(nproc)"
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+if [[ ${TAVIMO_SKIP_WINDOWS:-} != 1 ]]; then
+    "$root/scripts/test-windows.sh"
+fi
