@@ -14,8 +14,9 @@ packages=(
   # Japanese), sound output, Qt's own texts
   qt6-qpa-plugins libqt6gui6 libqt6multimedia6 fonts-dejavu-core qt6-translations-l10n
   fonts-wqy-microhei
-  # test: a real X server, a window manager, input and screenshot tools, a sound server
+  # test: a real X server, a window manager, input and screenshot tools, a sound server, OCR
   xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
+  tesseract-ocr tesseract-ocr-deu
   # install checks and packaging
   desktop-file-utils appstream dpkg-dev file lintian
   # fuzzing and sanitizers

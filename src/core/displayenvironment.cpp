@@ -2,7 +2,8 @@
 
 namespace tavimo {
 
-bool NamesADisplay(std::string_view qpaPlatform, std::string_view x11Display, std::string_view waylandDisplay)
+bool NamesADisplay(
+    std::string_view qpaPlatform, std::string_view x11Display, std::string_view waylandDisplay)
 {
     if (qpaPlatform.starts_with("xcb"))
         return !x11Display.empty();

@@ -7,6 +7,7 @@ namespace tavimo {
 // Whether the environment names a display that a window could open on, on systems where windows
 // go to an X11 or Wayland display: a Qt platform asked for by name is taken at its word unless
 // it is one of those two, and otherwise either display variable will do.
-bool NamesADisplay(std::string_view qpaPlatform, std::string_view x11Display, std::string_view waylandDisplay);
+bool NamesADisplay(
+    std::string_view qpaPlatform, std::string_view x11Display, std::string_view waylandDisplay);
 
 } // namespace tavimo

@@ -20,7 +20,8 @@ inline constexpr std::string_view kScorePattern = TAVIMO_TEXT("Quiz", "Correct: 
 inline constexpr std::string_view kSoundOffCaption = TAVIMO_TEXT("Quiz", "Turn Sound Off");
 inline constexpr std::string_view kSoundOnCaption = TAVIMO_TEXT("Quiz", "Turn Sound On");
 inline constexpr std::string_view kNoDisplayText = TAVIMO_TEXT("Quiz",
-    "Tavimo needs a graphical display, and none was found: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    "Tavimo needs a graphical display, and none was found: neither DISPLAY nor WAYLAND_DISPLAY is "
+    "set.");
 
 // The pattern with %1 and %2 replaced by the two values.
 std::string Fill(std::string_view pattern, std::string_view first, std::string_view second);

@@ -18,7 +18,8 @@ std::uint32_t Little(std::span<const std::byte> bytes, std::size_t at, int width
 {
     std::uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | std::to_integer<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]);
+        value = (value << 8)
+            | std::to_integer<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 
@@ -80,14 +81,15 @@ std::optional<WavSound> ParseWav(std::span<const std::byte> file)
                 format = static_cast<std::uint16_t>(Little(file, body + 24, 2));
             }
             kind = KindOf(format, bits);
-            const bool sane = kind && channels >= 1 && channels <= kMostChannels
-                && sampleRate >= 1 && sampleRate <= kHighestRate && blockAlign == channels * bits / 8;
+            const bool sane = kind && channels >= 1 && channels <= kMostChannels && sampleRate >= 1
+                && sampleRate <= kHighestRate && blockAlign == channels * bits / 8;
             if (!sane)
                 return std::nullopt;
         } else if (TagAt(file, at, "data")) {
             if (!kind)
                 return std::nullopt; // the format must come first
-            const std::size_t wholeFrames = std::min(size, available) / static_cast<std::size_t>(blockAlign);
+            const std::size_t wholeFrames
+                = std::min(size, available) / static_cast<std::size_t>(blockAlign);
             if (wholeFrames == 0)
                 return std::nullopt;
             return WavSound {*kind, channels, sampleRate, body,

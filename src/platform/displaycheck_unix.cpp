@@ -16,5 +16,6 @@ const char *Variable(const char *name)
 
 bool DisplayAvailable()
 {
-    return tavimo::NamesADisplay(Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"));
+    return tavimo::NamesADisplay(
+        Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"));
 }

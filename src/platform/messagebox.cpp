@@ -22,7 +22,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const bool repeatedKey = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        const bool repeatedKey
+            = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
             && static_cast<QKeyEvent *>(event)->isAutoRepeat();
         if (repeatedKey && watched->isWidgetType() && isAncestorOf(static_cast<QWidget *>(watched)))
             return true;

@@ -45,5 +45,7 @@ QString TranslatedBeforeStart(std::string_view english)
     QString text;
     if (own.load(QLocale(), QStringLiteral("tavimo"), QStringLiteral("_"), kOwnTranslations))
         text = own.translate(tavimo::kTextContext, english.data());
-    return text.isEmpty() ? QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())) : text;
+    return text.isEmpty()
+        ? QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()))
+        : text;
 }

@@ -296,8 +296,7 @@ void TfrmMain::clearAnswerBoxes()
 
 void TfrmMain::playCue(tavimo::Cue cue)
 {
-    if (tavimo::CueWanted(SoundOn, SoundMissing))
-    {
+    if (tavimo::CueWanted(SoundOn, SoundMissing)) {
         const std::string_view file = tavimo::CueFile(cue);
         m_cuePlayer->play(QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())));
     }

@@ -24,8 +24,7 @@ TEST_P(NamesADisplay, FromTheEnvironment)
 
 INSTANTIATE_TEST_SUITE_P(Environments, NamesADisplay,
     testing::Values(DisplayCase {"Nothing", "", "", "", false},
-        DisplayCase {"X11", "", ":0", "", true},
-        DisplayCase {"Wayland", "", "", "wayland-0", true},
+        DisplayCase {"X11", "", ":0", "", true}, DisplayCase {"Wayland", "", "", "wayland-0", true},
         DisplayCase {"XcbWithoutX11Display", "xcb", "", "wayland-0", false},
         DisplayCase {"XcbWithDisplay", "xcb", ":1", "", true},
         DisplayCase {"WaylandWithoutWaylandDisplay", "wayland", ":0", "", false},

@@ -31,7 +31,8 @@ struct Format {
 
 // A WAV file: RIFF header, any extra chunk, the format chunk, then a data chunk that may claim
 // more bytes than it holds.
-Bytes Wav(Format f, std::uint32_t dataBytes, std::uint32_t claimedDataBytes, bool extraChunk = false)
+Bytes Wav(
+    Format f, std::uint32_t dataBytes, std::uint32_t claimedDataBytes, bool extraChunk = false)
 {
     Bytes out;
     Tag(out, "RIFF");

@@ -118,8 +118,9 @@ class Desktop:
         if not number:
             raise Failure("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=f":{number}")
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             self.env.pop(name, None)
+        self.env["LANG"] = "C.UTF-8"  # English unless a test asks for another language
         self.processes.append(subprocess.Popen(["openbox"], env=self.env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_until("the window manager", lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
@@ -158,6 +159,15 @@ class Desktop:
 
     def type(self, text):
         self.run("xdotool", "type", "--delay", "40", text, check=True)
+
+    def read_text(self, window, box, path, language="eng"):
+        """The text shown in the box (left, top, width, height) of the window, read by OCR."""
+        self.run("import", "-window", window, path, check=True)
+        left, top, width, height = box
+        enlarged = path + ".ocr.png"
+        self.run("convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage", "-resize", "300%",
+                 "-colorspace", "Gray", enlarged, check=True)
+        return " ".join(self.run("tesseract", enlarged, "-", "-l", language, "--psm", "6", check=True).split())
 
     def screenshot(self, window, path):
         self.run("import", "-window", window, path, check=True)

@@ -17,11 +17,14 @@ SCREEN = (1280, 1024)
 
 
 def without_display(program):
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    result = subprocess.run([program], env=env, capture_output=True, text=True, timeout=30)
-    check(result.returncode == 1, f"without a display the program exits with status 1 (got {result.returncode})")
-    check("needs a graphical display" in result.stderr and "DISPLAY" in result.stderr,
-          f"and says why: {result.stderr.strip()!r}")
+    for language, expected in (("C.UTF-8", "needs a graphical display"), ("de_DE.UTF-8", "braucht eine grafische Anzeige")):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        env["LANG"] = language
+        result = subprocess.run([program], env=env, capture_output=True, text=True, timeout=30)
+        check(result.returncode == 1, f"without a display the program exits with status 1 (got {result.returncode})")
+        check(expected in result.stderr and "WAYLAND_DISPLAY" in result.stderr,
+              f"and says why in the player's language ({language}): {result.stderr.strip()!r}")
 
 
 def score_line(image):
@@ -130,6 +133,39 @@ def broken_sounds(program, workdir):
         check(status == 0, f"with empty and header-only sound files the program still ends with status 0 (got {status})")
 
 
+def in_german(program, workdir):
+    """With LANG=de_DE.UTF-8 the prompt, the score line and the revealed time are in German."""
+    with Desktop(*SCREEN) as desk:
+        env = dict(desk.env, LANG="de_DE.UTF-8")
+        app = desk.start([program], cwd=os.path.dirname(program), env=env)
+        main_window = desk.main_window()
+        shot = os.path.join(workdir, "german.png")
+        image = desk.painted_clock(main_window, shot)
+        prompt = desk.read_text(main_window, (600, 275, 200, 45), shot, "deu")
+        check("Uhrzeit" in prompt, f"the prompt is German: {prompt!r}")
+        hour, minute = read_clock(image)
+        desk.answer(main_window, hour, minute)
+        score = wait_until("the German score line",
+                           lambda: (lambda t: "1/1" in t and t)(desk.read_text(main_window, (600, 482, 200, 35), shot, "deu")))
+        check("Richtig" in score, f"the score line is German: {score!r}")
+        save_artifact(shot, "tavimo-de-")
+        image = desk.painted_clock(main_window, shot)
+        hour, minute = read_clock(image)
+        desk.answer(main_window, hour % 12 + 1, minute)
+        message = wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+        width, height = desk.geometry(message)
+        text = desk.read_text(message, (0, 0, width, height), os.path.join(workdir, "german-message.png"), "deu")
+        # OCR is unsure of the width of a space; the words and the digits are what count.
+        check(f"DieUhrzeitist:{hour}:{minute:02}" in text.replace(" ", ""), f"the revealed time is German: {text!r}")
+        save_artifact(os.path.join(workdir, "german-message.png"), "tavimo-de-")
+        desk.key("Return")
+        wait_until("the message to go", lambda: not desk.message_window(main_window))
+        desk.focus(main_window)
+        desk.key("alt+F4")
+        status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
+        check(status == 0, f"the German program ends with status 0 (got {status})")
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     desktop_entry = sys.argv[2]
@@ -138,6 +174,7 @@ def main():
         without_display(program)
         play(program, desktop_entry, workdir)
         broken_sounds(program, workdir)
+        in_german(program, workdir)
     except Failure as failure:
         print("FAIL:", failure)
         return 1

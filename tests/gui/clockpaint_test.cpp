@@ -145,7 +145,8 @@ void ClockPaintTest::numeralsStandInTheirCellsAtTheirSize()
         QRect ink;
         for (int y = cell.y - 20; y < cell.y + 60; ++y)
             for (int x = cell.x - 20; x < cell.x + 70; ++x)
-                if (std::hypot(x + 0.5 - 275, y + 0.5 - 275) < 217 && Near(image.pixelColor(x, y), kBlack, 60))
+                if (std::hypot(x + 0.5 - 275, y + 0.5 - 275) < 217
+                    && Near(image.pixelColor(x, y), kBlack, 60))
                     ink |= QRect(x, y, 1, 1);
         const QString where = QStringLiteral("\"%1\" ink at %2,%3 %4x%5")
                                   .arg(cell.text)

@@ -2,10 +2,10 @@
 #include "guitestsupport.h"
 #include "unitmain.h"
 
-#include <QLabel>
 #include <QAudioDevice>
-#include <QMediaDevices>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>

@@ -75,7 +75,7 @@ void ThemeTest::labelsStayReadableUnderADarkTheme()
     // Give an answer so that the score line has its full text.
     QTest::keyClicks(window.findChild<QLineEdit *>("edHour"), "13");
     QTest::keyClicks(window.findChild<QLineEdit *>("edMin"), "0");
-    window.setMessageSink([](const QString &) { });
+    window.setMessageSink([](const QString &) {});
     QTest::mouseClick(window.findChild<QPushButton *>("btnSubmit"), Qt::LeftButton);
 
     const QImage shot = window.grab().toImage();

@@ -39,7 +39,8 @@ private slots:
 void TranslationTest::everyTextTranslatedAndLaidOut_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr", "ru", "uk", "zh_CN", "ja"})
+    for (const char *language :
+        {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr", "ru", "uk", "zh_CN", "ja"})
         QTest::newRow(language) << QString::fromLatin1(language);
 }
 
@@ -49,7 +50,8 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QTranslator translator;
     QVERIFY(translator.load(QLocale(language), "tavimo", "_", ":/i18n"));
     QCoreApplication::installTranslator(&translator);
-    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const auto removeTranslator
+        = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
 
     QStringList messages;
     TfrmMain window;
@@ -72,7 +74,8 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     // on the sound switch; beside each, the English it replaces.
     QList<std::pair<QString, QString>> shown {
         {label("Label1")->text(), "Enter Time:"},
-        {label("Label3")->text(), "Minute Answer Will Be Divisible by 5\nExample: 2:55 But Never 2:53"},
+        {label("Label3")->text(),
+            "Minute Answer Will Be Divisible by 5\nExample: 2:55 But Never 2:53"},
         {btnSubmit->text(), "Submit"},
         {lblSound->text(), English(tavimo::kSoundOffCaption)},
         {lblCorrect->text(), "Correct:"},
@@ -95,7 +98,8 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QCOMPARE(messages.size(), 2);
     shown.append({messages.at(1), English(tavimo::kInputErrorText)});
     QVERIFY2(messages.at(0).contains(QStringLiteral(" : ")), qPrintable(messages.at(0)));
-    shown.append({messages.at(0).left(messages.at(0).indexOf(QRegularExpression("\\d"))), "The Time Is: "});
+    shown.append(
+        {messages.at(0).left(messages.at(0).indexOf(QRegularExpression("\\d"))), "The Time Is: "});
     QTest::mouseClick(lblSound, Qt::LeftButton, {}, lblSound->rect().center());
     shown.append({lblSound->text(), English(tavimo::kSoundOnCaption)});
     shown.append({Translated(tavimo::kNoDisplayText), English(tavimo::kNoDisplayText)});
@@ -120,7 +124,8 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QVERIFY2(hint->geometry().bottom() < lblCorrect->y(), "the hint ends above the score line");
     const QFontMetrics scoreFont(lblCorrect->font());
     const QString longestScore = Translated(tavimo::kScorePattern).arg(999).arg(999);
-    QVERIFY2(lblCorrect->x() + scoreFont.horizontalAdvance(longestScore) < client.width(), qPrintable(longestScore));
+    QVERIFY2(lblCorrect->x() + scoreFont.horizontalAdvance(longestScore) < client.width(),
+        qPrintable(longestScore));
     const QFontMetrics soundFont(lblSound->font());
     for (std::string_view caption : {tavimo::kSoundOffCaption, tavimo::kSoundOnCaption})
         QVERIFY(lblSound->x() + soundFont.horizontalAdvance(Translated(caption)) < client.width());

@@ -37,6 +37,20 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.tavimo.Tavimo.metainf
     || fail "appstreamcli validate"
 ok "desktop-file-validate and appstreamcli validate accept the entry and the metainfo"
 
+# Every language the program speaks is spoken by its entry and its metadata too.
+for ts in "$(dirname "$0")"/../../translations/tavimo_*.ts; do
+    language=${ts##*/tavimo_}
+    language=${language%.ts}
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
+    done
+    for element in summary p; do
+        grep -q "<$element xml:lang=\"$language\">" "$prefix/share/metainfo/org.tavimo.Tavimo.metainfo.xml" \
+            || fail "the metainfo has no $element in $language"
+    done
+done
+ok "the entry and the metainfo are translated into every language the program speaks"
+
 # The launcher, run from elsewhere, starts the program in the folder that holds Sound/.
 cd /
 QT_QPA_PLATFORM=offscreen "$prefix/bin/tavimo" >/dev/null 2>&1 &
