@@ -73,19 +73,28 @@ class SoundServer:
             windows.append((sum(s * s for s in chunk) / WINDOW) ** 0.5 > LOUD)
         return windows
 
-    def heard(self, since):
-        """The length in seconds of the first sound since the mark, once it has ended; else None."""
+    def heard(self, since, quiet=0.3):
+        """The length in seconds of the first sound since the mark, once that much quiet has
+        followed it; else None."""
         windows = self.loud_windows(since)
         if True not in windows:
             return None
         first = windows.index(True)
-        quiet_after = [i for i in range(first, len(windows)) if not any(windows[i:i + 6])]
+        needed = round(quiet * RATE / WINDOW)
+        quiet_after = [i for i in range(first, len(windows) - needed + 1) if not any(windows[i:i + needed])]
         if not quiet_after:
-            return None  # still sounding, or not yet 300 ms of quiet behind it
+            return None  # still sounding, or not yet quiet long enough
         return (quiet_after[0] - first) * WINDOW / RATE
 
     def wait_heard(self, since, what):
         return wait_until(what, lambda: self.heard(since), timeout=15)
+
+    def sounding_since(self, since):
+        return True in self.loud_windows(since)
+
+    def loud_seconds(self, since):
+        """How long, in all, something was heard since the mark."""
+        return self.loud_windows(since).count(True) * WINDOW / RATE
 
     def silent_for(self, since, seconds):
         """Waits until that much has been recorded since the mark and tells whether all of it was quiet."""
@@ -119,11 +128,15 @@ def run(program, workdir):
 
             since = sound.mark()
             right_answer()
+            wait_until("the applause to start", lambda: sound.sounding_since(since))
             desk.answer(main_window, 13, 0)  # at once wrong: the Oops cuts the applause short
             message = wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
-            length = sound.wait_heard(since, "the Oops")
-            check(desk.message_window(main_window) == message, "the Oops plays while the message is up")
-            check(length < 1.3, f"a new cue stops the one playing: {length:.2f} s heard in all, not the applause's 1.5 s")
+            while_up = sound.mark()
+            wait_until("the cues to end", lambda: sound.heard(since, quiet=1.0), timeout=15)
+            check(desk.message_window(main_window) == message and sound.sounding_since(while_up),
+                  "the Oops plays while the message is up")
+            total = sound.loud_seconds(since)
+            check(total < 1.3, f"a new cue stops the one playing: {total:.2f} s heard in all, not the applause's 1.5 s")
             dismiss()
 
             desk.key("ctrl+m")  # the sound switch, from the keyboard
