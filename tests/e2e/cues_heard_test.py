@@ -9,13 +9,11 @@ usage: cues_heard_test.py PATH_TO_TAVIMO
 """
 import array
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from desktop import Desktop, Failure, check, read_clock, wait_until
+from desktop import Desktop, check, read_clock, run_test, wait_until
 
 RATE = 22050  # the cues' own rate; the null sink records at it
 WINDOW = RATE // 20  # loudness is judged over 50 ms windows
@@ -148,24 +146,36 @@ def run(program, workdir):
             dismiss()
             desk.key("ctrl+m")
 
-            # The sound server goes away and comes back while Tavimo runs.
+            # The sound server goes away in the middle of the applause, a cue is tried while it is
+            # away, and it comes back.
+            since = sound.mark()
+            right_answer()
+            wait_until("the applause to start", lambda: sound.sounding_since(since))
             sound.stop()
+            desk.answer(main_window, 13, 0)  # a cue tried while there is no sound server
+            dismiss()
             sound.start()
             # Qt's sound system notices the server's return on its own schedule (it looks again
-            # every few seconds): answer wrong until the Oops is heard again.
+            # every few seconds): answer right until the applause, the cue that was cut off, is
+            # heard again, then check the Oops too.
             back = time.monotonic()
             tries = 0
             while True:
                 since = sound.mark()
                 tries += 1
-                desk.answer(main_window, 13, 0)
-                wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+                right_answer()
                 heard = not sound.silent_for(since, 0.8)
-                dismiss()
                 if heard or time.monotonic() - back > 15:
                     break
-            check(heard, f"the cues are heard again after the sound server's restart "
-                         f"({tries} wrong answers, {time.monotonic() - back:.1f} s after it was back)")
+            check(heard, f"the applause is heard again after the sound server's restart "
+                         f"(after {tries} right answer(s), {time.monotonic() - back:.1f} s after it was back)")
+            sound.silent_for(sound.mark(), 1.0)  # let the applause end
+            since = sound.mark()
+            desk.answer(main_window, 13, 0)
+            wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+            length = sound.wait_heard(since, "the Oops after the restart")
+            check(0.3 <= length <= 1.0, f"and so is the Oops ({length:.2f} s)")
+            dismiss()
             check(app.poll() is None, "the program kept running through the sound server's restart")
 
             desk.focus(main_window)
@@ -178,15 +188,7 @@ def run(program, workdir):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    workdir = tempfile.mkdtemp(prefix="tavimo-cues-")
-    try:
-        run(program, workdir)
-    except Failure as failure:
-        print("FAIL:", failure)
-        return 1
-    finally:
-        shutil.rmtree(workdir, ignore_errors=True)
-    return 0
+    return run_test("cues", lambda workdir: run(program, workdir))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ import math
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 
 CREAM = (255, 251, 240)
@@ -40,6 +41,19 @@ def check(condition, message):
     if not condition:
         raise Failure(message)
     print("ok:", message)
+
+
+def run_test(name, body):
+    """Runs body(workdir) in a fresh temporary folder; returns the exit status for the test runner."""
+    workdir = tempfile.mkdtemp(prefix=f"tavimo-{name}-")
+    try:
+        body(workdir)
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+    return 0
 
 
 def save_artifact(path, prefix="tavimo-"):

@@ -4,14 +4,12 @@
 usage: e2e_test.py PATH_TO_TAVIMO DESKTOP_ENTRY_TEMPLATE
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from desktop import (BLACK, CREAM, FACE, RED, Desktop, Failure, check, near, read_clock,
-                     save_artifact, wait_until)
+from desktop import (BLACK, CREAM, FACE, RED, Desktop, check, near, read_clock, run_test, save_artifact,
+                     wait_until)
 
 SCREEN = (1280, 1024)
 
@@ -169,18 +167,14 @@ def in_german(program, workdir):
 def main():
     program = os.path.abspath(sys.argv[1])
     desktop_entry = sys.argv[2]
-    workdir = tempfile.mkdtemp(prefix="tavimo-e2e-")
-    try:
+
+    def body(workdir):
         without_display(program)
         play(program, desktop_entry, workdir)
         broken_sounds(program, workdir)
         in_german(program, workdir)
-    except Failure as failure:
-        print("FAIL:", failure)
-        return 1
-    finally:
-        shutil.rmtree(workdir, ignore_errors=True)
-    return 0
+
+    return run_test("e2e", body)
 
 
 if __name__ == "__main__":

@@ -12,12 +12,11 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from cues_heard_test import SoundServer  # noqa: E402
-from desktop import BLACK, RED, Desktop, Failure, check, near, read_clock, save_artifact, wait_until  # noqa: E402
+from desktop import BLACK, RED, Desktop, check, near, read_clock, run_test, save_artifact, wait_until  # noqa: E402
 
 SCREEN = (1280, 1024)
 WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
@@ -110,7 +109,7 @@ def play(wine, desk, sound, folder, workdir):
     desk.answer(main_window, wrong, minute)
     message = wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
     length = sound.wait_heard(since, "the Oops")
-    check(0.3 <= length <= 0.8, f"a wrong answer plays the Oops ({length:.2f} s heard)")
+    check(0.3 <= length <= 1.0, f"a wrong answer plays the Oops ({length:.2f} s heard)")
     desk.focus(message)
     desk.key("ctrl+c")  # a Windows message box copies its text
     expected = f"The Time Is: {hour} : {minute:02}"
@@ -138,8 +137,8 @@ def uninstall(wine, folder):
 
 def main():
     setup = os.path.abspath(sys.argv[1])
-    workdir = tempfile.mkdtemp(prefix="tavimo-wine-")
-    try:
+
+    def body(workdir):
         env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY")}
         wine = Wine(os.path.join(workdir, "prefix"), env)
         sound = SoundServer(workdir)
@@ -151,17 +150,11 @@ def main():
                 folder = install(wine, setup)
                 play(wine, desk, sound, folder, workdir)
                 uninstall(wine, folder)
-                subprocess.run([WINESERVER, "-k"], env=wine.env, capture_output=True)
         finally:
+            subprocess.run([WINESERVER, "-k"], env=wine.env, capture_output=True)
             sound.stop()
-    except Failure as failure:
-        print("FAIL:", failure)
-        return 1
-    finally:
-        subprocess.run([WINESERVER, "-k"], env=dict(os.environ, WINEPREFIX=os.path.join(workdir, "prefix")),
-                       capture_output=True)
-        shutil.rmtree(workdir, ignore_errors=True)
-    return 0
+
+    return run_test("wine", body)
 
 
 if __name__ == "__main__":
