@@ -22,22 +22,17 @@ Verdict Judge(Time question, std::string_view hourText, std::string_view minText
     return *min == question.min ? Verdict::Right : Verdict::Wrong;
 }
 
-std::string MinutesText(int min)
+std::string RevealText(Time question, std::string_view pattern)
 {
-    std::string text = std::to_string(min);
-    if (min < 10)
-        text.insert(text.begin(), '0');
-    return text;
+    std::string minutes = std::to_string(question.min);
+    if (question.min < 10)
+        minutes.insert(minutes.begin(), '0');
+    return Fill(pattern, std::to_string(question.hour), minutes);
 }
 
-std::string RevealText(Time question)
+std::string ScoreText(int correct, int judged, std::string_view pattern)
 {
-    return Fill(kRevealPattern, std::to_string(question.hour), MinutesText(question.min));
-}
-
-std::string ScoreText(int correct, int judged)
-{
-    return Fill(kScorePattern, std::to_string(correct), std::to_string(judged));
+    return Fill(pattern, std::to_string(correct), std::to_string(judged));
 }
 
 } // namespace tavimo

@@ -21,9 +21,11 @@ bool BothBoxesFilled(std::string_view hourText, std::string_view minText);
 // minutes beside a wrong hour make a wrong answer, not an input error.
 Verdict Judge(Time question, std::string_view hourText, std::string_view minText);
 
-// What the player is told, in English (texts.h holds the patterns the windows translate).
-std::string MinutesText(int min); // "05": the minutes below ten get a zero in front
-std::string RevealText(Time question); // "The Time Is: 7 : 05"
-std::string ScoreText(int correct, int judged); // "Correct: 3/5"
+// What the player is told: the pattern (English unless a translation is given, see texts.h)
+// with the numbers filled in. The minutes below ten get a zero in front.
+std::string RevealText(
+    Time question, std::string_view pattern = kRevealPattern); // "The Time Is: 7 : 05"
+std::string ScoreText(
+    int correct, int judged, std::string_view pattern = kScorePattern); // "Correct: 3/5"
 
 } // namespace tavimo

@@ -276,12 +276,13 @@ void TfrmMain::CheckAnswer()
         playCue(tavimo::Cue::Applause);
     } else {
         playCue(tavimo::Cue::Oops); // plays on while the message is open
-        m_messageSink(Translated(tavimo::kRevealPattern)
-                          .arg(Hour)
-                          .arg(QString::fromStdString(tavimo::MinutesText(Min))));
+        m_messageSink(QString::fromStdString(
+            tavimo::RevealText(shownTime(), Translated(tavimo::kRevealPattern).toStdString())));
     }
     ++Question;
-    SetCaption(*ui->lblCorrect, Translated(tavimo::kScorePattern).arg(Correct).arg(Question));
+    SetCaption(*ui->lblCorrect,
+        QString::fromStdString(
+            tavimo::ScoreText(Correct, Question, Translated(tavimo::kScorePattern).toStdString())));
     clearAnswerBoxes();
     NewQuestion = true;
     repaint();

@@ -60,4 +60,13 @@ TEST(FeedbackTexts, ScoreCountsRightOfJudged)
     EXPECT_EQ(tavimo::ScoreText(0, 12), "Correct: 0/12");
 }
 
+TEST(FeedbackTexts, FillATranslatedPattern)
+{
+    // A translation may put the numbers in another order, and may hold other per cent signs.
+    EXPECT_EQ(tavimo::RevealText({3, 5}, "%2 past %1"), "05 past 3");
+    EXPECT_EQ(
+        tavimo::RevealText({12, 0}, "正しい時刻は %1 : %2 です"), "正しい時刻は 12 : 00 です");
+    EXPECT_EQ(tavimo::ScoreText(1, 2, "100% %1 of %2%"), "100% 1 of 2%");
+}
+
 } // namespace

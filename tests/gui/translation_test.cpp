@@ -3,6 +3,7 @@
 #include "translation.h"
 #include "unitmain.h"
 
+#include "judging.h"
 #include "texts.h"
 
 #include <QLabel>
@@ -123,7 +124,8 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(), "the hint shows all its lines");
     QVERIFY2(hint->geometry().bottom() < lblCorrect->y(), "the hint ends above the score line");
     const QFontMetrics scoreFont(lblCorrect->font());
-    const QString longestScore = Translated(tavimo::kScorePattern).arg(999).arg(999);
+    const QString longestScore = QString::fromStdString(
+        tavimo::ScoreText(999, 999, Translated(tavimo::kScorePattern).toStdString()));
     QVERIFY2(lblCorrect->x() + scoreFont.horizontalAdvance(longestScore) < client.width(),
         qPrintable(longestScore));
     const QFontMetrics soundFont(lblSound->font());
