@@ -52,6 +52,8 @@ void ThemeTest::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(DarkPalette());
+    // Some themes (and Qt's -stylesheet option) colour the text through a style sheet instead.
+    qApp->setStyleSheet(QStringLiteral("QWidget { color: %1; }").arg(kThemeText.name()));
 }
 
 void ThemeTest::labelsStayReadableUnderADarkTheme_data()
