@@ -120,11 +120,19 @@ class Desktop:
         self.processes = []
 
     def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__()  # a half-started desktop must not outlive the test
+            raise
+        return self
+
+    def _start(self):
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
              "-nolisten", "tcp"],
-            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
         os.close(write_fd)
         with os.fdopen(read_fd) as ready:
@@ -132,13 +140,20 @@ class Desktop:
         if not number:
             raise Failure("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=f":{number}")
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "SESSION_MANAGER"):
             self.env.pop(name, None)
         self.env["LANG"] = "C.UTF-8"  # English unless a test asks for another language
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_until("the window manager", lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
-        return self
+        self.wm_log = tempfile.TemporaryFile()
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.wm_log, stderr=self.wm_log)
+        self.processes.append(wm)
+        try:
+            wait_until("the window manager",
+                       lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
+        except Failure:
+            self.wm_log.seek(0)
+            said = self.wm_log.read().decode(errors="replace").strip()[-500:]
+            raise Failure(f"the window manager did not start on :{number} (openbox "
+                          f"{'ended with ' + str(wm.returncode) if wm.poll() is not None else 'still running'}: {said!r})")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
@@ -148,6 +163,7 @@ class Desktop:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
+                process.wait(timeout=5)
 
     def start(self, command, cwd, env=None):
         process = subprocess.Popen(command, cwd=cwd, env=env or self.env)
