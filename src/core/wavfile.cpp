@@ -63,7 +63,7 @@ std::optional<WavSound> ParseWav(std::span<const std::byte> file)
     int sampleRate = 0;
     int blockAlign = 0;
     std::size_t at = kRiffHeader;
-    while (file.size() - at >= kChunkHeader) {
+    while (at <= file.size() && file.size() - at >= kChunkHeader) {
         const std::size_t size = Little(file, at + 4, 4);
         const std::size_t body = at + kChunkHeader;
         const std::size_t available = file.size() - body;
@@ -97,7 +97,8 @@ std::optional<WavSound> ParseWav(std::span<const std::byte> file)
         }
         if (size > available)
             return std::nullopt;
-        at = body + size + (size % 2); // chunks are padded to an even length
+        // Chunks are padded to an even length; a last chunk may leave its pad byte out.
+        at = body + size + (size % 2);
     }
     return std::nullopt;
 }

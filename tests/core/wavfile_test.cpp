@@ -146,6 +146,16 @@ Bytes DataBeforeFormat()
     return file;
 }
 
+// The format, then a last chunk of odd length whose pad byte the file leaves out, and no samples.
+Bytes OddLastChunkWithoutPad()
+{
+    Bytes file = Prefix(Wav({}, 0, 0), kSamplesStart - 8);
+    Tag(file, "LIST");
+    Put(file, 3, 4);
+    file.insert(file.end(), 3, std::byte {0});
+    return file;
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, ParseWavRefuses,
     testing::Values(RefusedCase {"Empty", {}},
         RefusedCase {"RiffHeaderOnly", Prefix(Wav({}, 100, 100), 12)},
@@ -154,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseWavRefuses,
         RefusedCase {"LessThanOneFrame", Wav({.channels = 2}, 3, 100)},
         RefusedCase {"NotAWaveFile", NotWave()},
         RefusedCase {"DataBeforeFormat", DataBeforeFormat()},
+        RefusedCase {"OddLastChunkWithoutPad", OddLastChunkWithoutPad()},
         RefusedCase {"Compressed", Wav({.code = 2}, 100, 100)},
         RefusedCase {"TwentyFourBit", Wav({.bits = 24}, 96, 96)},
         RefusedCase {"NoChannels", Wav({.channels = 0}, 100, 100)},
