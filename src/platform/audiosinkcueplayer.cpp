@@ -63,9 +63,8 @@ void AudioSinkCuePlayer::play(const QString &file)
     format.setChannelCount(sound->channels);
     format.setSampleRate(sound->sampleRate);
 
-    m_samples = bytes.mid(
-        static_cast<qsizetype>(sound->dataOffset), static_cast<qsizetype>(sound->dataSize));
-    m_buffer.setData(m_samples);
+    m_buffer.setData(bytes.mid(
+        static_cast<qsizetype>(sound->dataOffset), static_cast<qsizetype>(sound->dataSize)));
     m_buffer.open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(output, format);
     m_sink->start(&m_buffer);

@@ -3,7 +3,6 @@
 #include "cueplayer.h"
 
 #include <QBuffer>
-#include <QByteArray>
 
 #include <memory>
 
@@ -25,7 +24,6 @@ public:
 private:
     void stop();
 
-    QByteArray m_samples;
     QBuffer m_buffer;
     std::unique_ptr<QAudioSink> m_sink;
 };

@@ -43,7 +43,7 @@ QString TranslatedBeforeStart(std::string_view english)
 {
     QTranslator own;
     QString text;
-    if (own.load(QLocale(), QStringLiteral("tavimo"), QStringLiteral("_"), kOwnTranslations))
+    if (LoadFirstFound(own, QStringLiteral("tavimo"), {kOwnTranslations}))
         text = own.translate(tavimo::kTextContext, english.data());
     return text.isEmpty()
         ? QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()))
