@@ -1,7 +1,10 @@
 #include "wavfile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace tavimo {
@@ -12,15 +15,24 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMostChannels = 8;
+// Telephone quality is the lowest rate sound devices are made for; some sound stacks divide by
+// zero when handed less.
+constexpr int kLowestRate = 8000;
 constexpr int kHighestRate = 384000;
 
-std::uint32_t Little(std::span<const std::byte> bytes, std::size_t at, int width)
+std::uint64_t Little(std::span<const std::byte> bytes, std::size_t at, int width)
 {
-    std::uint32_t value = 0;
+    std::uint64_t value = 0;
     for (int i = width - 1; i >= 0; --i)
         value = (value << 8)
-            | std::to_integer<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]);
+            | std::to_integer<std::uint64_t>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
+}
+
+void PutLittle(std::vector<std::byte> &out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
 }
 
 bool TagAt(std::span<const std::byte> bytes, std::size_t at, std::string_view tag)
@@ -33,8 +45,13 @@ bool TagAt(std::span<const std::byte> bytes, std::size_t at, std::string_view ta
 
 std::optional<SampleKind> KindOf(std::uint16_t format, int bits)
 {
-    if (format == kFormatFloat)
-        return bits == 32 ? std::optional(SampleKind::Float32) : std::nullopt;
+    if (format == kFormatFloat) {
+        if (bits == 32)
+            return SampleKind::Float32;
+        if (bits == 64)
+            return SampleKind::Float64;
+        return std::nullopt;
+    }
     if (format != kFormatPcm)
         return std::nullopt;
     switch (bits) {
@@ -42,11 +59,37 @@ std::optional<SampleKind> KindOf(std::uint16_t format, int bits)
         return SampleKind::UInt8;
     case 16:
         return SampleKind::Int16;
+    case 24:
+        return SampleKind::Int24;
     case 32:
         return SampleKind::Int32;
     default:
         return std::nullopt;
     }
+}
+
+// 24-bit samples as the top three bytes of 32-bit ones, so the loudness stays the same.
+std::vector<std::byte> Widen24(std::span<const std::byte> samples)
+{
+    std::vector<std::byte> out;
+    out.reserve(samples.size() / 3 * 4);
+    for (std::size_t at = 0; at + 3 <= samples.size(); at += 3)
+        PutLittle(out, static_cast<std::uint32_t>(Little(samples, at, 3)) << 8);
+    return out;
+}
+
+std::vector<std::byte> Narrow64(std::span<const std::byte> samples)
+{
+    std::vector<std::byte> out;
+    out.reserve(samples.size() / 2);
+    for (std::size_t at = 0; at + 8 <= samples.size(); at += 8) {
+        const auto wide = std::bit_cast<double>(Little(samples, at, 8));
+        // Out-of-range and not-a-number samples would be noise at best.
+        const float narrow
+            = std::isnan(wide) ? 0.0F : static_cast<float>(std::clamp(wide, -1.0, 1.0));
+        PutLittle(out, std::bit_cast<std::uint32_t>(narrow));
+    }
+    return out;
 }
 
 } // namespace
@@ -64,7 +107,7 @@ std::optional<WavSound> ParseWav(std::span<const std::byte> file)
     int blockAlign = 0;
     std::size_t at = kRiffHeader;
     while (at <= file.size() && file.size() - at >= kChunkHeader) {
-        const std::size_t size = Little(file, at + 4, 4);
+        const auto size = static_cast<std::size_t>(Little(file, at + 4, 4));
         const std::size_t body = at + kChunkHeader;
         const std::size_t available = file.size() - body;
         if (TagAt(file, at, "fmt ")) {
@@ -72,7 +115,7 @@ std::optional<WavSound> ParseWav(std::span<const std::byte> file)
                 return std::nullopt;
             auto format = static_cast<std::uint16_t>(Little(file, body, 2));
             channels = static_cast<int>(Little(file, body + 2, 2));
-            sampleRate = static_cast<int>(Little(file, body + 4, 4));
+            const std::uint64_t rate = Little(file, body + 4, 4);
             blockAlign = static_cast<int>(Little(file, body + 12, 2));
             const auto bits = static_cast<int>(Little(file, body + 14, 2));
             if (format == kFormatExtensible) {
@@ -81,10 +124,11 @@ std::optional<WavSound> ParseWav(std::span<const std::byte> file)
                 format = static_cast<std::uint16_t>(Little(file, body + 24, 2));
             }
             kind = KindOf(format, bits);
-            const bool sane = kind && channels >= 1 && channels <= kMostChannels && sampleRate >= 1
-                && sampleRate <= kHighestRate && blockAlign == channels * bits / 8;
+            const bool sane = kind && channels >= 1 && channels <= kMostChannels
+                && rate >= kLowestRate && rate <= kHighestRate && blockAlign == channels * bits / 8;
             if (!sane)
                 return std::nullopt;
+            sampleRate = static_cast<int>(rate);
         } else if (TagAt(file, at, "data")) {
             if (!kind)
                 return std::nullopt; // the format must come first
@@ -101,6 +145,29 @@ std::optional<WavSound> ParseWav(std::span<const std::byte> file)
         at = body + size + (size % 2);
     }
     return std::nullopt;
+}
+
+std::optional<PlayableSound> DecodeWav(std::span<const std::byte> file)
+{
+    const std::optional<WavSound> sound = ParseWav(file);
+    if (!sound)
+        return std::nullopt;
+    const auto samples = file.subspan(sound->dataOffset, sound->dataSize);
+    PlayableSound playable {sound->kind, sound->channels, sound->sampleRate, {}};
+    switch (sound->kind) {
+    case SampleKind::Int24:
+        playable.kind = SampleKind::Int32;
+        playable.samples = Widen24(samples);
+        break;
+    case SampleKind::Float64:
+        playable.kind = SampleKind::Float32;
+        playable.samples = Narrow64(samples);
+        break;
+    default:
+        playable.samples.assign(samples.begin(), samples.end());
+        break;
+    }
+    return playable;
 }
 
 } // namespace tavimo

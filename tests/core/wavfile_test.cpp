@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,8 @@ struct Format {
     std::uint16_t channels = 1;
     std::uint32_t rate = 22050;
     std::uint16_t bits = 16;
+    bool extensible = false; // the code then stands in the sub-format
+    int alignDelta = 0; // a block size that does not match the samples
 };
 
 // A WAV file: RIFF header, any extra chunk, the format chunk, then a data chunk that may claim
@@ -44,17 +49,59 @@ Bytes Wav(
         out.insert(out.end(), 4, std::byte {0}); // 3 bytes and the pad byte
     }
     Tag(out, "fmt ");
-    Put(out, 16, 4);
-    Put(out, f.code, 2);
+    Put(out, f.extensible ? 40 : 16, 4);
+    Put(out, f.extensible ? 0xFFFE : f.code, 2);
     Put(out, f.channels, 2);
     Put(out, f.rate, 4);
-    const std::uint32_t align = f.channels * f.bits / 8;
+    const std::uint32_t align = f.channels * f.bits / 8 + f.alignDelta;
     Put(out, f.rate * align, 4);
     Put(out, align, 2);
     Put(out, f.bits, 2);
+    if (f.extensible) {
+        Put(out, 22, 2); // the extension's size
+        Put(out, f.bits, 2); // valid bits
+        Put(out, 0, 4); // channel mask
+        Put(out, f.code, 2); // the sub-format GUID, whose first two bytes are the format code
+        out.insert(out.end(), 14, std::byte {0x42});
+    }
     Tag(out, "data");
     Put(out, claimedDataBytes, 4);
     out.insert(out.end(), dataBytes, std::byte {0x11});
+    return out;
+}
+
+// A WAV file whose data chunk holds exactly these bytes.
+Bytes WavOf(Format f, const Bytes &samples)
+{
+    Bytes out = Wav(f, 0, static_cast<std::uint32_t>(samples.size()));
+    out.insert(out.end(), samples.begin(), samples.end());
+    return out;
+}
+
+Bytes LittleBytes(std::initializer_list<std::uint64_t> values, int width)
+{
+    Bytes out;
+    for (const std::uint64_t value : values)
+        for (int i = 0; i < width; ++i)
+            out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
+    return out;
+}
+
+Bytes Floats(std::initializer_list<float> values)
+{
+    Bytes out;
+    for (const float value : values)
+        for (const std::byte b : LittleBytes({std::bit_cast<std::uint32_t>(value)}, 4))
+            out.push_back(b);
+    return out;
+}
+
+Bytes Doubles(std::initializer_list<double> values)
+{
+    Bytes out;
+    for (const double value : values)
+        for (const std::byte b : LittleBytes({std::bit_cast<std::uint64_t>(value)}, 8))
+            out.push_back(b);
     return out;
 }
 
@@ -105,8 +152,16 @@ TEST_P(ParseWavSamples, KnowsTheSampleKind)
 INSTANTIATE_TEST_SUITE_P(Kinds, ParseWavSamples,
     testing::Values(SampleCase {"Unsigned8", {.bits = 8}, tavimo::SampleKind::UInt8},
         SampleCase {"Signed16", {.bits = 16}, tavimo::SampleKind::Int16},
+        SampleCase {"Signed24", {.bits = 24}, tavimo::SampleKind::Int24},
         SampleCase {"Signed32", {.bits = 32}, tavimo::SampleKind::Int32},
-        SampleCase {"Float32", {.code = 3, .bits = 32}, tavimo::SampleKind::Float32}),
+        SampleCase {"Float32", {.code = 3, .bits = 32}, tavimo::SampleKind::Float32},
+        SampleCase {"Float64", {.code = 3, .bits = 64}, tavimo::SampleKind::Float64},
+        SampleCase {
+            "ExtensibleSigned24", {.bits = 24, .extensible = true}, tavimo::SampleKind::Int24},
+        SampleCase {"ExtensibleFloat64", {.code = 3, .bits = 64, .extensible = true},
+            tavimo::SampleKind::Float64},
+        SampleCase {"LowestRate", {.rate = 8000}, tavimo::SampleKind::Int16},
+        SampleCase {"HighestRate", {.rate = 384000}, tavimo::SampleKind::Int16}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -165,14 +220,77 @@ INSTANTIATE_TEST_SUITE_P(Files, ParseWavRefuses,
         RefusedCase {"NotAWaveFile", NotWave()},
         RefusedCase {"DataBeforeFormat", DataBeforeFormat()},
         RefusedCase {"OddLastChunkWithoutPad", OddLastChunkWithoutPad()},
-        RefusedCase {"Compressed", Wav({.code = 2}, 100, 100)},
-        RefusedCase {"TwentyFourBit", Wav({.bits = 24}, 96, 96)},
+        RefusedCase {"Adpcm", Wav({.code = 2, .bits = 4}, 100, 100)},
+        RefusedCase {"ALaw", Wav({.code = 6, .bits = 8}, 100, 100)},
+        RefusedCase {"MuLaw", Wav({.code = 7, .bits = 8}, 100, 100)},
+        RefusedCase {"ExtensibleMuLaw", Wav({.code = 7, .bits = 8, .extensible = true}, 100, 100)},
+        RefusedCase {"TwelveBit", Wav({.bits = 12}, 96, 96)},
+        RefusedCase {"Float16", Wav({.code = 3, .bits = 16}, 96, 96)},
         RefusedCase {"NoChannels", Wav({.channels = 0}, 100, 100)},
         RefusedCase {"TooManyChannels", Wav({.channels = 9}, 180, 180)},
         RefusedCase {"NoSampleRate", Wav({.rate = 0}, 100, 100)},
+        RefusedCase {"OneHertz", Wav({.rate = 1}, 100, 100)},
+        RefusedCase {"FortyNineHertz", Wav({.rate = 49}, 100, 100)},
+        RefusedCase {"JustBelowTelephoneRate", Wav({.rate = 7999}, 100, 100)},
+        RefusedCase {"AboveHighestRate", Wav({.rate = 384001}, 100, 100)},
         RefusedCase {"AbsurdSampleRate", Wav({.rate = 4'000'000'000u}, 100, 100)},
+        RefusedCase {"BlockLargerThanFrame", Wav({.alignDelta = 2}, 100, 100)},
+        RefusedCase {"BlockSmallerThanFrame", Wav({.channels = 2, .alignDelta = -2}, 100, 100)},
         RefusedCase {"Text", Bytes(40, std::byte {'x'})}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct DecodeCase {
+    const char *name;
+    Format format;
+    Bytes samples;
+    tavimo::SampleKind kind;
+    Bytes expected;
+};
+
+class DecodeWavConverts : public testing::TestWithParam<DecodeCase> { };
+
+TEST_P(DecodeWavConverts, ToWhatEveryOutputTakes)
+{
+    const DecodeCase &c = GetParam();
+    const auto sound = tavimo::DecodeWav(WavOf(c.format, c.samples));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->kind, c.kind);
+    EXPECT_EQ(sound->channels, c.format.channels);
+    EXPECT_EQ(sound->sampleRate, static_cast<int>(c.format.rate));
+    EXPECT_EQ(sound->samples, c.expected);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DecodeWavConverts,
+    testing::Values(DecodeCase {"Signed16AsItIs", {}, LittleBytes({0x7FFF, 0x8000, 0x0001}, 2),
+                        tavimo::SampleKind::Int16, LittleBytes({0x7FFF, 0x8000, 0x0001}, 2)},
+        DecodeCase {"Unsigned8AsItIs", {.bits = 8}, LittleBytes({0, 128, 255}, 1),
+            tavimo::SampleKind::UInt8, LittleBytes({0, 128, 255}, 1)},
+        // Loudest positive, loudest negative, smallest step and silence keep their place.
+        DecodeCase {"Signed24WidenedTo32", {.bits = 24},
+            LittleBytes({0x7FFFFF, 0x800000, 0x000001, 0}, 3), tavimo::SampleKind::Int32,
+            LittleBytes({0x7FFFFF00, 0x80000000, 0x00000100, 0}, 4)},
+        DecodeCase {"StereoExtensibleSigned24", {.channels = 2, .bits = 24, .extensible = true},
+            LittleBytes({0x123456, 0xFEDCBA}, 3), tavimo::SampleKind::Int32,
+            LittleBytes({0x12345600, 0xFEDCBA00}, 4)},
+        DecodeCase {"Float64NarrowedTo32", {.code = 3, .bits = 64}, Doubles({0.5, -1.0, 0.0}),
+            tavimo::SampleKind::Float32, Floats({0.5F, -1.0F, 0.0F})},
+        DecodeCase {"Float64OutOfRangeClippedAndNaNSilenced", {.code = 3, .bits = 64},
+            Doubles({3.0, -7.5, kNaN}), tavimo::SampleKind::Float32, Floats({1.0F, -1.0F, 0.0F})},
+        DecodeCase {"ExtensibleFloat64", {.code = 3, .bits = 64, .extensible = true},
+            Doubles({0.25}), tavimo::SampleKind::Float32, Floats({0.25F})},
+        // A cut-short last frame is left out before converting.
+        DecodeCase {"Signed24CutShort", {.bits = 24},
+            Prefix(LittleBytes({0x010203, 0x040506}, 3), 5), tavimo::SampleKind::Int32,
+            LittleBytes({0x01020300}, 4)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DecodeWav, RefusesWhatParseWavRefuses)
+{
+    EXPECT_FALSE(tavimo::DecodeWav(Wav({.rate = 49}, 100, 100)));
+    EXPECT_FALSE(tavimo::DecodeWav(Bytes {}));
+}
 
 TEST(ParseWav, ReadsTheShippedCues)
 {
