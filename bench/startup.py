@@ -10,7 +10,11 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from soundserver import SoundServer  # noqa: E402
 
 
 def start_xvfb():
@@ -55,8 +59,16 @@ def main():
     finally:
         xvfb.terminate()
 
-    gbench = subprocess.run([os.path.join(build, "bench", "window_bench"), "--benchmark_format=json"],
-                            capture_output=True, text=True, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    # The cue figures are taken against a sound server of the benchmark's own.
+    with tempfile.TemporaryDirectory(prefix="tavimo-bench-") as folder:
+        sound = SoundServer(folder)
+        sound.start()
+        try:
+            gbench = subprocess.run([os.path.join(build, "bench", "window_bench"), "--benchmark_format=json"],
+                                    capture_output=True, text=True, check=True,
+                                    env=dict(os.environ, QT_QPA_PLATFORM="offscreen", PULSE_SERVER=sound.address))
+        finally:
+            sound.stop()
     medians = {b["run_name"].split("/")[0]: b["real_time"] for b in json.loads(gbench.stdout)["benchmarks"]
                if b.get("aggregate_name") == "median"}
 
@@ -70,7 +82,10 @@ def main():
         ("CPU over 10 idle seconds", f"{idle['idle_cpu_percent']:.3f} % of a core", "<= 0.1 %", idle["idle_cpu_percent"] <= 0.1),
         ("one full paint of the main window (median)", f"{medians['BM_FullPaint'] / 1000:.2f} ms", "<= 1 ms", medians["BM_FullPaint"] <= 1000),
         ("Enter to the new clock painted (median)", f"{medians['BM_EnterToNewClock'] / 1000:.2f} ms", "<= 2 ms", medians["BM_EnterToNewClock"] <= 2000),
-        ("a cue's play call (median)", f"{medians['BM_CuePlayCall']:.1f} us", "well under 1 ms", medians["BM_CuePlayCall"] < 100),
+        ("a cue's play call, with a sound server (median)", f"{medians['BM_CuePlayCall']:.1f} us", "well under 1 ms",
+         medians["BM_CuePlayCall"] < 100),
+        ("play call to the server playing the cue (median)", f"{medians['BM_CueToSound'] / 1000:.1f} ms", "a few ms",
+         medians["BM_CueToSound"] < 10000),
     ]
     print(f"{runs} runs each, {time.strftime('%Y-%m-%d')}, {os.cpu_count()} cores")
     print(f"| figure | measured | goal | met |\n|---|---|---|---|")

@@ -1,5 +1,5 @@
 // Timings of the main window on Qt's offscreen platform.
-#include "audiosinkcueplayer.h"
+#include "pulsecueplayer.h"
 #include "unitmain.h"
 
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -55,17 +57,36 @@ BENCHMARK(BM_EnterToNewClock)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// The play call of a sound cue on the window's thread: reading the file and handing it to the
-// audio output.
+// The play call of a sound cue, on the window's thread: it only hands the file's name over.
 void BM_CuePlayCall(benchmark::State &state)
 {
     QDir::setCurrent(TAVIMO_SOURCE_DIR);
-    AudioSinkCuePlayer player;
-    player.play(QStringLiteral("Sound/Claps.wav"));
+    PulseCuePlayer player;
     for (auto _ : state)
         player.play(QStringLiteral("Sound/Claps.wav"));
 }
 BENCHMARK(BM_CuePlayCall)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// From the play call to the sound server playing the cue (its first samples sent on to the
+// output), over the player's open connection; each new cue stops the one before. Needs a sound
+// server (scripts/bench.sh starts one of its own).
+void BM_CueToSound(benchmark::State &state)
+{
+    QDir::setCurrent(TAVIMO_SOURCE_DIR);
+    PulseCuePlayer player;
+    for (auto _ : state) {
+        player.play(QStringLiteral("Sound/Claps.wav"));
+        if (player.waitForOutcome(std::chrono::seconds(5)) != PulseCuePlayer::Outcome::Playing) {
+            state.SkipWithError("no sound server played the cue");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CueToSound)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 } // namespace
 

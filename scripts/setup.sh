@@ -8,11 +8,11 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev qt6-l10n-tools qt6-tools-dev
+  qt6-base-dev qt6-base-dev-tools libpulse-dev libxcb1-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # run: platform plugins (xcb, offscreen), JPEG decoding, fonts (Latin, Cyrillic, Chinese and
   # Japanese), sound output, Qt's own texts
-  qt6-qpa-plugins libqt6gui6 libqt6multimedia6 fonts-dejavu-core qt6-translations-l10n
+  qt6-qpa-plugins libqt6gui6 libpulse0 fonts-dejavu-core qt6-translations-l10n
   fonts-wqy-microhei
   # test: a real X server, a window manager, input and screenshot tools, a sound server, OCR
   xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox

@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "stalekeys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -9,8 +11,9 @@
 namespace {
 
 // The program's message box. It sits in the middle of the screen rather than over its parent,
-// and a key held down from before it opened (the Enter that submitted a wrong answer) does not
-// dismiss it through key repeat: only a fresh press does.
+// and no key pressed before it opened dismisses it: not the repeats of an Enter still held down
+// from submitting a wrong answer, nor a second Enter pressed while the machine was busy. Only a
+// fresh press does.
 class ScreenCentredMessageBox : public QMessageBox {
 public:
     ScreenCentredMessageBox(const QString &title, const QString &text, QWidget *parent)
@@ -33,6 +36,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
+        m_staleKeys = StaleKeyFilter::Start(*this);
         const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
         QRect frame = geometry().marginsAdded(FrameMargins());
         frame.moveCenter(target->geometry().center());
@@ -50,6 +54,8 @@ private:
             margins = owner->windowHandle()->frameMargins();
         return margins;
     }
+
+    std::unique_ptr<StaleKeyFilter> m_staleKeys;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 #include <algorithm>
@@ -257,6 +258,13 @@ bool TfrmMain::answerBoxesFilled() const
 
 void TfrmMain::CheckAnswer()
 {
+    // Nothing that judging calls runs the event loop but the modal message, which blocks this
+    // window; should a sound system do so anyway, an Enter or click already waiting must not be
+    // judged inside this answer.
+    if (m_judging)
+        return;
+    const QScopedValueRollback judging(m_judging, true);
+
     tavimo::Verdict verdict = tavimo::Verdict::InputError;
     try {
         verdict = tavimo::Judge(

@@ -75,6 +75,8 @@ private:
     bool SoundOn = true;
     bool NewQuestion = true;
     bool SoundMissing = false;
+
+    bool m_judging = false; // inside CheckAnswer
 };
 
 // The program's main window while it exists.

@@ -4,100 +4,15 @@
 The test starts its own server with a null sink and records the sink's monitor, so what is
 checked is the sound itself: applause after a right answer, an Oops while the wrong answer's
 message is up (cutting the applause short), silence with the sound switched off, and the cues
-heard again after the sound server was restarted under the running program.
+heard again as soon as the sound server is back after being away for 10 s.
 usage: cues_heard_test.py PATH_TO_TAVIMO
 """
-import array
 import os
-import subprocess
 import sys
 import time
 
 from desktop import Desktop, check, read_clock, run_test, wait_until
-
-RATE = 22050  # the cues' own rate; the null sink records at it
-WINDOW = RATE // 20  # loudness is judged over 50 ms windows
-LOUD = 300  # a window whose RMS is above this (of 32767) holds sound
-
-
-class SoundServer:
-    """A private PulseAudio server with one null sink, and a recording of that sink's monitor."""
-
-    def __init__(self, folder):
-        self.folder = folder
-        self.socket = os.path.join(folder, "native")
-        self.address = "unix:" + self.socket
-        self.server = self.recorder = None
-        self.recordings = []
-        with open(os.path.join(folder, "server.pa"), "w") as script:
-            script.write(f"load-module module-native-protocol-unix auth-anonymous=1 socket={self.socket}\n"
-                         f"load-module module-null-sink sink_name=cues rate={RATE} channels=1\n"
-                         "set-default-sink cues\n")
-
-    def start(self):
-        env = dict(os.environ, HOME=self.folder, XDG_RUNTIME_DIR=self.folder)
-        self.server = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-             "-F", os.path.join(self.folder, "server.pa")],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until("the sound server", lambda: subprocess.run(
-            ["pactl", "--server", self.address, "list", "short", "sinks"],
-            capture_output=True, text=True).stdout.count("cues") == 1)
-        path = os.path.join(self.folder, f"recording-{len(self.recordings)}.raw")
-        self.recordings.append(path)
-        self.recorder = subprocess.Popen(
-            ["parec", "--server", self.address, "-d", "cues.monitor", "--format=s16le", f"--rate={RATE}",
-             "--channels=1", "--raw", "--latency-msec=20", path])
-        wait_until("the recording to run", lambda: os.path.exists(path) and os.path.getsize(path) > 0)
-
-    def stop(self):
-        for process in (self.recorder, self.server):
-            if process and process.poll() is None:
-                process.terminate()
-                process.wait(timeout=10)
-
-    def mark(self):
-        """Where the current recording has got to, in samples."""
-        return os.path.getsize(self.recordings[-1]) // 2
-
-    def loud_windows(self, since):
-        """For each 50 ms window recorded since the mark: whether it holds sound."""
-        with open(self.recordings[-1], "rb") as raw:
-            raw.seek(since * 2)
-            samples = array.array("h", raw.read())
-        windows = []
-        for start in range(0, len(samples) - WINDOW + 1, WINDOW):
-            chunk = samples[start:start + WINDOW]
-            windows.append((sum(s * s for s in chunk) / WINDOW) ** 0.5 > LOUD)
-        return windows
-
-    def heard(self, since, quiet=0.3):
-        """The length in seconds of the first sound since the mark, once that much quiet has
-        followed it; else None."""
-        windows = self.loud_windows(since)
-        if True not in windows:
-            return None
-        first = windows.index(True)
-        needed = round(quiet * RATE / WINDOW)
-        quiet_after = [i for i in range(first, len(windows) - needed + 1) if not any(windows[i:i + needed])]
-        if not quiet_after:
-            return None  # still sounding, or not yet quiet long enough
-        return (quiet_after[0] - first) * WINDOW / RATE
-
-    def wait_heard(self, since, what):
-        return wait_until(what, lambda: self.heard(since), timeout=15)
-
-    def sounding_since(self, since):
-        return True in self.loud_windows(since)
-
-    def loud_seconds(self, since):
-        """How long, in all, something was heard since the mark."""
-        return self.loud_windows(since).count(True) * WINDOW / RATE
-
-    def silent_for(self, since, seconds):
-        """Waits until that much has been recorded since the mark and tells whether all of it was quiet."""
-        wait_until("the recording to go on", lambda: self.mark() - since >= seconds * RATE, timeout=seconds + 10)
-        return True not in self.loud_windows(since)
+from soundserver import SoundServer
 
 
 def run(program, workdir):
@@ -147,28 +62,21 @@ def run(program, workdir):
             desk.key("ctrl+m")
 
             # The sound server goes away in the middle of the applause, a cue is tried while it is
-            # away, and it comes back.
+            # away, and it comes back after 10 s, longer than a sound system's own reconnecting
+            # keeps trying: the very next cue is heard.
             since = sound.mark()
             right_answer()
             wait_until("the applause to start", lambda: sound.sounding_since(since))
             sound.stop()
+            away = time.monotonic()
             desk.answer(main_window, 13, 0)  # a cue tried while there is no sound server
             dismiss()
+            time.sleep(max(0.0, 10.0 - (time.monotonic() - away)))  # the outage itself, not a wait for something
             sound.start()
-            # Qt's sound system notices the server's return on its own schedule (it looks again
-            # every few seconds): answer right until the applause, the cue that was cut off, is
-            # heard again, then check the Oops too.
-            back = time.monotonic()
-            tries = 0
-            while True:
-                since = sound.mark()
-                tries += 1
-                right_answer()
-                heard = not sound.silent_for(since, 0.8)
-                if heard or time.monotonic() - back > 15:
-                    break
-            check(heard, f"the applause is heard again after the sound server's restart "
-                         f"(after {tries} right answer(s), {time.monotonic() - back:.1f} s after it was back)")
+            since = sound.mark()
+            right_answer()
+            length = sound.wait_heard(since, "the applause after the sound server was away for 10 s")
+            check(1.3 <= length <= 1.8, f"the first cue after the server's return is heard ({length:.2f} s)")
             sound.silent_for(sound.mark(), 1.0)  # let the applause end
             since = sound.mark()
             desk.answer(main_window, 13, 0)

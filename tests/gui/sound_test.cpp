@@ -1,14 +1,17 @@
-#include "audiosinkcueplayer.h"
 #include "guitestsupport.h"
+#include "pulsecueplayer.h"
 #include "unitmain.h"
 
-#include <QAudioDevice>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -25,7 +28,73 @@ private:
     QStringList &m_log;
 };
 
+// A sound system that runs the event loop while a cue starts, as some do while they open or
+// close an output.
+class EventPumpingPlayer : public CuePlayer {
+public:
+    void play(const QString &) override
+    {
+        QCoreApplication::processEvents();
+        ++plays;
+    }
+    int plays = 0;
+};
+
+using namespace std::chrono_literals;
+
+// What a cue file can be made to hold, in a fresh Sound folder.
+using FileMaker = std::function<bool(const QString &path)>;
+
+QByteArray ShippedClaps()
+{
+    QFile claps(TAVIMO_SOUND_DIR "/Claps.wav");
+    return claps.open(QIODevice::ReadOnly) ? claps.readAll() : QByteArray();
+}
+
+FileMaker Holding(const QByteArray &content)
+{
+    return [content](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+}
+
+// The shipped applause with its sample rate (and byte rate) changed.
+QByteArray ClapsAtRate(quint32 rate)
+{
+    QByteArray claps = ShippedClaps();
+    for (int i = 0; i < 4; ++i) {
+        claps[24 + i] = static_cast<char>((rate >> (8 * i)) & 0xFF);
+        claps[28 + i] = static_cast<char>(((rate * 2) >> (8 * i)) & 0xFF);
+    }
+    return claps;
+}
+
+// A cue tried in a folder of its own; the working directory is put back afterwards.
+class CueFolder {
+public:
+    explicit CueFolder(const FileMaker &make)
+        : m_previous(QDir::currentPath())
+    {
+        made = m_dir.isValid() && QDir(m_dir.path()).mkdir("Sound")
+            && (!make
+                || (make(m_dir.filePath("Sound/Claps.wav"))
+                    && make(m_dir.filePath("Sound/Oops.wav"))));
+        QDir::setCurrent(m_dir.path());
+    }
+    ~CueFolder() { QDir::setCurrent(m_previous); }
+    CueFolder(const CueFolder &) = delete;
+    CueFolder &operator=(const CueFolder &) = delete;
+    bool made = false;
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(FileMaker)
 
 class SoundTest : public QObject {
     Q_OBJECT
@@ -36,8 +105,11 @@ private slots:
     void cuesFollowTheVerdict_data();
     void cuesFollowTheVerdict();
     void switchFlipsCaptionAndSound();
-    void realPlayerShrugsOffBrokenFiles_data();
+    void judgingIsNeverReentered();
+    void cueFiles_data();
+    void realPlayerShrugsOffBrokenFiles_data() { cueFiles_data(); }
     void realPlayerShrugsOffBrokenFiles();
+    void realPlayerPlaysOnlyWhatItCanRead_data() { cueFiles_data(); }
     void realPlayerPlaysOnlyWhatItCanRead();
 
 private:
@@ -137,66 +209,79 @@ void SoundTest::switchFlipsCaptionAndSound()
     QCOMPARE(log, QStringList {"play Sound/Claps.wav"});
 }
 
-void SoundTest::realPlayerShrugsOffBrokenFiles_data()
+// An Enter already waiting when an answer is judged (a double press on a busy machine) must not
+// be judged inside the first answer, even where starting a cue runs the event loop.
+void SoundTest::judgingIsNeverReentered()
 {
-    QFile claps(TAVIMO_SOUND_DIR "/Claps.wav");
-    QVERIFY(claps.open(QIODevice::ReadOnly));
-    const QByteArray real = claps.readAll();
-
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing") << false << QByteArray();
-    QTest::newRow("empty") << true << QByteArray();
-    QTest::newRow("header only") << true << real.left(44);
-    QTest::newRow("truncated") << true << real.left(real.size() / 3);
-    QTest::newRow("not a sound") << true << QByteArray("not a sound at all");
+    auto player = std::make_unique<EventPumpingPlayer>();
+    const EventPumpingPlayer &pumping = *player;
+    window->setCuePlayer(std::move(player));
+    auto *edMin = window->findChild<QLineEdit *>("edMin");
+    QTest::keyClicks(window->findChild<QLineEdit *>("edHour"), "3");
+    QTest::keyClicks(edMin, "5");
+    QCoreApplication::postEvent(
+        edMin, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+    QTest::keyClick(edMin, Qt::Key_Return);
+    QCOMPARE(pumping.plays, 1);
+    QCOMPARE(window->judgedCount(), 1);
+    QCOMPARE(window->correctCount(), 1);
+    QCoreApplication::processEvents(); // the second Enter now finds the boxes cleared
+    QCOMPARE(window->judgedCount(), 1);
 }
 
-// Whatever the cue files hold, answering goes on and the window (and its player) goes away
-// without waiting on the sound system.
+void SoundTest::cueFiles_data()
+{
+    const QByteArray claps = ShippedClaps();
+    QVERIFY(!claps.isEmpty());
+    QTest::addColumn<FileMaker>("make");
+    QTest::addColumn<bool>("playable");
+    QTest::newRow("missing") << FileMaker() << false;
+    QTest::newRow("empty") << Holding({}) << false;
+    QTest::newRow("header only") << Holding(claps.left(44)) << false;
+    QTest::newRow("truncated") << Holding(claps.left(claps.size() / 3)) << true;
+    QTest::newRow("not a sound") << Holding("not a sound at all") << false;
+    QTest::newRow("49 Hz") << Holding(ClapsAtRate(49)) << false;
+    QTest::newRow("FIFO") << FileMaker([](const QString &path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    }) << false;
+    QTest::newRow("link to an endless device")
+        << FileMaker([](const QString &path) { return QFile::link("/dev/zero", path); }) << false;
+    QTest::newRow("folder") << FileMaker([](const QString &path) { return QDir().mkdir(path); })
+                            << false;
+    // A sound, but far larger than any cue.
+    QTest::newRow("huge") << FileMaker([claps](const QString &path) {
+        QFile file(path);
+        return Holding(claps)(path) && file.resize(17 * 1024 * 1024);
+    }) << false;
+}
+
+// Whatever the cue files are, answering goes on and the window (and its player) goes away
+// without waiting on the file or the sound system.
 void SoundTest::realPlayerShrugsOffBrokenFiles()
 {
-    QFETCH(bool, present);
-    QFETCH(QByteArray, content);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir("Sound"));
-    for (const char *name : {"Sound/Claps.wav", "Sound/Oops.wav"}) {
-        QFile file(dir.filePath(name));
-        if (present) {
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
-    }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-
+    QFETCH(FileMaker, make);
+    const CueFolder folder(make);
+    QVERIFY(folder.made);
     window->setCuePlayer(MakeCuePlayer());
     answer("3", "5"); // right
     answer("5", "10"); // wrong
     QCOMPARE(window->correctCount(), 1);
     QCOMPARE(window->judgedCount(), 2);
     window.reset();
-    QDir::setCurrent(previous);
 }
 
 void SoundTest::realPlayerPlaysOnlyWhatItCanRead()
 {
-    const QString previous = QDir::currentPath();
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("Sound"));
-    QFile::copy(TAVIMO_SOUND_DIR "/Claps.wav", dir.filePath("Sound/Claps.wav"));
-    QDir::setCurrent(dir.path());
-
-    AudioSinkCuePlayer player;
-    player.play("Sound/Oops.wav"); // missing
-    QVERIFY(!player.playing());
+    QFETCH(FileMaker, make);
+    QFETCH(bool, playable);
+    const CueFolder folder(make);
+    QVERIFY(folder.made);
+    PulseCuePlayer player;
     player.play("Sound/Claps.wav");
-    // Where the machine has a sound output the applause is under way; without one, nothing plays.
-    QCOMPARE(player.playing(), !QMediaDevices::defaultAudioOutput().isNull());
-    player.play("Sound/Oops.wav"); // a new cue stops the one playing, even when it cannot play
-    QVERIFY(!player.playing());
-    QDir::setCurrent(previous);
+    const auto outcome = player.waitForOutcome(10s);
+    QVERIFY(outcome != PulseCuePlayer::Outcome::Pending);
+    // Where the machine has no sound server, a playable cue finds none.
+    QCOMPARE(outcome != PulseCuePlayer::Outcome::Refused, playable);
 }
 
 QTEST_MAIN(SoundTest)

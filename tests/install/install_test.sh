@@ -79,7 +79,7 @@ deb=$(ls "$tmp"/package/tavimo_*.deb)
 [[ $(basename "$deb") == tavimo_1.0.0.0_*.deb ]] || fail "unexpected package name $(basename "$deb")"
 echo "$(basename "$deb") depends on: $(dpkg-deb -f "$deb" Depends)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-dejavu-core hicolor-icon-theme; do
+for dep in libqt6widgets6 libpulse0 qt6-qpa-plugins fonts-dejavu-core hicolor-icon-theme; do
     [[ $depends == *"$dep"* ]] || fail "the package does not depend on $dep"
 done
 contents=$(dpkg-deb -c "$deb")
