@@ -87,22 +87,25 @@ Bytes LittleBytes(std::initializer_list<std::uint64_t> values, int width)
     return out;
 }
 
-Bytes Floats(std::initializer_list<float> values)
+// Floating-point samples as they stand in a file: their bits, little-endian.
+template<typename Float, typename Bits> Bytes FloatBytes(std::initializer_list<Float> values)
 {
     Bytes out;
-    for (const float value : values)
-        for (const std::byte b : LittleBytes({std::bit_cast<std::uint32_t>(value)}, 4))
+    for (const Float value : values)
+        for (const std::byte b :
+            LittleBytes({std::bit_cast<Bits>(value)}, static_cast<int>(sizeof(Bits))))
             out.push_back(b);
     return out;
 }
 
+Bytes Floats(std::initializer_list<float> values)
+{
+    return FloatBytes<float, std::uint32_t>(values);
+}
+
 Bytes Doubles(std::initializer_list<double> values)
 {
-    Bytes out;
-    for (const double value : values)
-        for (const std::byte b : LittleBytes({std::bit_cast<std::uint64_t>(value)}, 8))
-            out.push_back(b);
-    return out;
+    return FloatBytes<double, std::uint64_t>(values);
 }
 
 constexpr std::size_t kSamplesStart = 44;
