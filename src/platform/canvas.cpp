@@ -9,6 +9,8 @@ Canvas::Canvas(QPainter &painter)
 {
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
+    // Coordinates are absolute and text runs left to right, whatever the language's direction.
+    m_painter.setLayoutDirection(Qt::LeftToRight);
 }
 
 void Canvas::setPen(const QColor &colour, int width)
@@ -42,7 +44,8 @@ void Canvas::textOut(int x, int y, const QString &text)
 {
     const QPen linePen = m_painter.pen();
     m_painter.setPen(m_fontColour);
-    m_painter.drawText(QRectF(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    m_painter.drawText(QRectF(x, y, 0, 0),
+        Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextDontClip, text);
     m_painter.setPen(linePen);
 }
 

@@ -3,12 +3,16 @@
 #include "stalekeys.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
 namespace {
+
+// Room a caption bar takes besides its text: the window manager's icon and buttons, and padding.
+constexpr int kCaptionBarExtras = 160;
 
 // The program's message box. It sits in the middle of the screen rather than over its parent,
 // and no key pressed before it opened dismisses it: not the repeats of an Enter still held down
@@ -20,9 +24,38 @@ public:
         : QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent)
     {
         qApp->installEventFilter(this);
+        // A short text (a time, in some languages) would make the box narrower than its caption
+        // bar needs, and the window manager would shorten the program's name: an empty item as
+        // wide as the caption keeps the box from getting narrower.
+        if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
+            const int captionWidth
+                = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title)
+                + kCaptionBarExtras;
+            grid->addItem(
+                new QSpacerItem(captionWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
+        }
     }
 
 protected:
+    // Once the window manager has framed the box (by its first paint, or when it becomes
+    // active), its real frame is known: should the guess have been off, the box is centred again
+    // by that, after the event.
+    bool event(QEvent *event) override
+    {
+        const bool mayBeFramed = !m_framed
+            && (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate);
+        const QMargins frame
+            = mayBeFramed && windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (!frame.isNull()) {
+            m_framed = true;
+            s_lastFrame = frame;
+            if (frame != m_assumedFrame)
+                QMetaObject::invokeMethod(
+                    this, [this, frame] { centreOnScreen(frame); }, Qt::QueuedConnection);
+        }
+        return QMessageBox::event(event);
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool repeatedKey
@@ -37,25 +70,37 @@ protected:
     {
         QMessageBox::showEvent(event);
         m_staleKeys = StaleKeyFilter::Start(*this);
-        const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
-        QRect frame = geometry().marginsAdded(FrameMargins());
-        frame.moveCenter(target->geometry().center());
-        move(frame.topLeft());
+        m_assumedFrame = GuessedFrame();
+        centreOnScreen(m_assumedFrame);
     }
 
 private:
-    // The window manager tells the box's own frame only once it is on screen; until then the
-    // parent window's frame is the best guess of how much the box grows by its frame.
-    QMargins FrameMargins() const
+    // Places the box so that its frame's middle is the screen's. The position is given for the
+    // box itself, inside its frame: before the window manager has framed it, Qt cannot allow
+    // for a frame when given the frame's position.
+    void centreOnScreen(QMargins frameMargins)
     {
-        QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (margins.isNull() && owner && owner->windowHandle())
-            margins = owner->windowHandle()->frameMargins();
-        return margins;
+        const QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
+        QRect frame = geometry().marginsAdded(frameMargins);
+        frame.moveCenter(target->geometry().center());
+        setGeometry(frame.marginsRemoved(frameMargins));
     }
 
+    // The window manager tells the box's own frame only once it has framed it; until then the
+    // last message's frame is the best guess, and for the first message the parent window's.
+    QMargins GuessedFrame() const
+    {
+        if (!s_lastFrame.isNull())
+            return s_lastFrame;
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        return owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
+    }
+
+    static inline QMargins s_lastFrame;
+
     std::unique_ptr<StaleKeyFilter> m_staleKeys;
+    QMargins m_assumedFrame;
+    bool m_framed = false;
 };
 
 } // namespace

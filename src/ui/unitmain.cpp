@@ -9,6 +9,7 @@
 #include "messagebox.h"
 #include "translation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QLabel>
@@ -64,16 +65,21 @@ void SetCaption(QLabel &label, const QString &caption)
     label.adjustSize();
 }
 
-// The hint wraps within its fixed width. Wide fonts need four lines where narrow ones need
-// three; rather than run into the score line below, the hint's text is made a little smaller.
+// The hint wraps within its fixed width, in the default font size. Wide fonts need four lines
+// where narrow ones need three; rather than run into the score line below, the hint's text is
+// made a little smaller. The size goes into the hint's own style sheet, so that no application
+// style sheet changes it.
 void FitHint(QLabel &hint, int bottomLimit)
 {
-    QFont font = hint.font();
+    const QString ink = hint.styleSheet();
     const int width = hint.width();
-    while (hint.y() + hint.heightForWidth(width) > bottomLimit
-        && font.pixelSize() != kSmallestHintPixels) {
-        font.setPixelSize(std::max(kSmallestHintPixels, QFontInfo(font).pixelSize() - 1));
-        hint.setFont(font);
+    int pixels = QFontInfo(QApplication::font()).pixelSize();
+    for (;;) {
+        hint.setStyleSheet(ink + QStringLiteral(" font-size: %1px;").arg(pixels));
+        hint.ensurePolished(); // the style sheet's font takes effect
+        if (hint.y() + hint.heightForWidth(width) <= bottomLimit || pixels <= kSmallestHintPixels)
+            break;
+        --pixels;
     }
     hint.resize(width, hint.heightForWidth(width));
 }
@@ -89,7 +95,9 @@ TfrmMain::TfrmMain(QWidget *parent)
 {
     ui->setupUi(this);
 
-    // Cream behind everything, and black text on it whatever the desktop's theme.
+    // Cream behind everything, and black text on it whatever the desktop's theme; the window's
+    // style sheet pins its look against an application style sheet too.
+    setAttribute(Qt::WA_StyledBackground);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, clCream);
     colours.setColor(QPalette::WindowText, clBlack);

@@ -5,6 +5,7 @@ changing, a process ending), with a deadline so that a hang fails instead of blo
 """
 import math
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -225,8 +226,14 @@ class Desktop:
             return 0, 0, 0, 0
         return tuple(int(v) for v in out.split("=")[1].split(","))
 
+    def client_position(self, window):
+        """Where the window's own area (inside any frame) stands on the screen, as the X server
+        has it; xdotool's position is off by the frame under a reparenting window manager."""
+        out = self.run("xwininfo", "-id", window, check=True)
+        return tuple(int(re.search(rf"Absolute upper-left {axis}:\s*(-?\d+)", out).group(1)) for axis in "XY")
+
     def frame_rect(self, window):
-        x, y = self.position(window)
+        x, y = self.client_position(window)
         w, h = self.geometry(window)
         left, right, top, bottom = self.frame_extents(window)
         return x - left, y - top, w + left + right, h + top + bottom

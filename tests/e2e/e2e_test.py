@@ -25,6 +25,27 @@ def without_display(program):
               f"and says why in the player's language ({language}): {result.stderr.strip()!r}")
 
 
+def restore(desk, window):
+    """Un-maximises the window as a person does: a double click on its caption bar."""
+    left, top, width, _ = desk.frame_rect(window)
+    desk.run("xdotool", "mousemove", str(left + width // 2), str(top + 8), "click", "--repeat", "2", "--delay", "80", "1",
+             check=True)
+    wait_until("the window to be restored", lambda: desk.geometry(window) == (775, 525))
+
+
+def settled_centre(desk, window):
+    """The middle of the window's frame, once the window manager has framed it and it has stopped
+    moving (two readings alike)."""
+    if desk.frame_extents(window) == (0, 0, 0, 0):
+        return None
+    first = desk.frame_rect(window)
+    second = desk.frame_rect(window)
+    if first != second:
+        return None
+    left, top, width, height = second
+    return left + width / 2, top + height / 2
+
+
 def score_line(image):
     """The dark pixels of the score line, as a fingerprint of its text."""
     return sum(near(image.pixel(x, y), BLACK, 90) for x in range(608, 790) for y in range(488, 515))
@@ -78,16 +99,19 @@ def play(program, desktop_entry, workdir):
         wait_until("the score line to change", lambda: score_line(desk.screenshot(main_window, shot)) != before)
         check(desk.message_window(main_window) is None, f"the time read off the clock, {hour}:{minute:02}, is right")
 
-        # A wrong answer: the hour 13 can never be right.
-        desk.answer(main_window, 13, 5)
-        reveal = wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
-        left, top, frame_width, frame_height = desk.frame_rect(reveal)
-        centre = (left + frame_width / 2, top + frame_height / 2)
-        check(abs(centre[0] - SCREEN[0] / 2) <= 1 and abs(centre[1] - SCREEN[1] / 2) <= 1,
-              f"the message's frame is centred on the screen (its centre at {centre})")
-        reveal_width, _ = desk.geometry(reveal)
-        desk.key("Return")
-        wait_until("the message to go", lambda: not desk.message_window(main_window))
+        # A wrong answer: the hour 13 can never be right. Its message is centred on the screen by
+        # its frame, with the main window maximised and restored.
+        for state in ("maximised", "restored"):
+            if state == "restored":
+                restore(desk, main_window)
+            desk.answer(main_window, 13, 5)
+            reveal = wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+            centre = wait_until("the message to settle", lambda: settled_centre(desk, reveal))
+            check(abs(centre[0] - SCREEN[0] / 2) <= 1 and abs(centre[1] - SCREEN[1] / 2) <= 1,
+                  f"the message's frame is centred on the screen, the main window {state} (its centre at {centre})")
+            reveal_width, _ = desk.geometry(reveal)
+            desk.key("Return")
+            wait_until("the message to go", lambda: not desk.message_window(main_window))
 
         # Letters are not a time: the longer input-error message comes up instead.
         desk.answer(main_window, "ab", 5)

@@ -1,6 +1,7 @@
 #include "answeredit.h"
 #include "appidentity.h"
 #include "guitestsupport.h"
+#include "messagebox.h"
 #include "unitmain.h"
 
 #include "texts.h"
@@ -40,6 +41,8 @@ private slots:
     void enterOnTheFocusedSubmitButtonPressesIt_data();
     void enterOnTheFocusedSubmitButtonPressesIt();
     void realMessageBoxIsDismissedWithEnter();
+    void questionsAreDrawnAfreshFromTheClock();
+    void aShortMessageIsAsWideAsItsCaptionBar();
 
 private:
     // Shows a window whose questions are the given times, recording its messages.
@@ -50,6 +53,7 @@ private:
     ScriptedQuestions questions;
     QStringList messages;
     QStringList boxesWhileMessageUp; // "hour|minutes" as the player sees them behind each message
+    QStringList scoreWhileMessageUp;
     AnswerEdit *edHour = nullptr;
     AnswerEdit *edMin = nullptr;
     QPushButton *btnSubmit = nullptr;
@@ -60,6 +64,7 @@ void AnswerTest::init()
 {
     messages.clear();
     boxesWhileMessageUp.clear();
+    scoreWhileMessageUp.clear();
 }
 
 void AnswerTest::cleanup()
@@ -75,6 +80,7 @@ void AnswerTest::start(std::vector<tavimo::Time> times)
     window->setMessageSink([this](const QString &text) {
         messages << text;
         boxesWhileMessageUp << edHour->text() + "|" + edMin->text();
+        scoreWhileMessageUp << lblCorrect->text();
     });
     edHour = window->findChild<AnswerEdit *>("edHour");
     edMin = window->findChild<AnswerEdit *>("edMin");
@@ -199,6 +205,9 @@ void AnswerTest::wrongAnswerRevealsTheTime()
     QTest::keyClick(edMin, Qt::Key_Return);
 
     QCOMPARE(messages, QStringList {message});
+    // The answer stays in view, and the score as it was, until the message is dismissed.
+    QCOMPARE(boxesWhileMessageUp, QStringList {hourText + "|" + minText});
+    QCOMPARE(scoreWhileMessageUp, QStringList {"Correct:"});
     QCOMPARE(window->correctCount(), 0);
     QCOMPARE(window->judgedCount(), 1);
     QCOMPARE(lblCorrect->text(), QStringLiteral("Correct: 0/1"));
@@ -218,7 +227,7 @@ void AnswerTest::unreadableAnswerChangesNothingButTheBoxes_data()
                                                         << "ab";
     QTest::newRow("trailing blank") << "3 "
                                     << "5";
-    QTest::newRow("non-ASCII digits") << QString::fromUtf8("\xef\xbc\x93") << "5";
+    QTest::newRow("full-width letters") << QString::fromUtf8("\xef\xbd\x98\xef\xbc\xa3") << "5";
     QTest::newRow("control character") << "3" << QString(QChar(0x01)) + "5";
     QTest::newRow("10000 characters") << QString(10000, u'7') << "5";
 }
@@ -368,6 +377,52 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
     QVERIFY2(offCentre.manhattanLength() <= 2, "the message sits in the middle of the screen");
     QCOMPARE(window->judgedCount(), 1);
     QCOMPARE(questions.draws, 2);
+}
+
+// Left to its own seed source, the window asks different times: each question's seed comes from
+// the millisecond clock at the moment it is drawn.
+void AnswerTest::questionsAreDrawnAfreshFromTheClock()
+{
+    window = std::make_unique<TfrmMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *edHourBox = window->findChild<AnswerEdit *>("edHour");
+    auto *edMinBox = window->findChild<AnswerEdit *>("edMin");
+    QSet<int> asked;
+    for (int i = 0; i < 12; ++i) {
+        const tavimo::Time shown = window->shownTime();
+        asked.insert(shown.hour * 60 + shown.min);
+        const auto tick = tavimo::MillisecondTick();
+        QTRY_VERIFY(tavimo::MillisecondTick() != tick); // the next question gets another seed
+        QTest::keyClicks(edHourBox, QString::number(shown.hour));
+        QTest::keyClicks(edMinBox, QString::number(shown.min));
+        QTest::keyClick(edMinBox, Qt::Key_Return);
+    }
+    QCOMPARE(window->correctCount(), 12);
+    QVERIFY2(asked.size() > 1, "every question asked the same time");
+}
+
+// A message of a few characters still leaves its caption bar room for the program's name beside
+// the window manager's buttons.
+void AnswerTest::aShortMessageIsAsWideAsItsCaptionBar()
+{
+    int width = 0;
+    int captionText = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        width = box->width();
+        captionText = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->accept();
+    });
+    poll.start();
+    ShowInformation(nullptr, QStringLiteral("1"));
+    QVERIFY(captionText > 0);
+    QVERIFY2(width >= captionText + 120, qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(AnswerTest)

@@ -33,7 +33,9 @@ private slots:
     void handsHaveTheirWidthsAndRoundEnds_data();
     void handsHaveTheirWidthsAndRoundEnds();
     void numeralsStandInTheirCellsAtTheirSize();
+    void minuteHandLiesOverTheHourHand();
     void repaintKeepsTheQuestion();
+    void clockIsTheSameAtAnySizeAndInEveryWritingDirection();
 };
 
 void ClockPaintTest::paintsTheClockForTheQuestion_data()
@@ -161,6 +163,20 @@ void ClockPaintTest::numeralsStandInTheirCellsAtTheirSize()
     }
 }
 
+// At 12:00 both hands point up: the minute hand, drawn last, shows along the middle, the wider
+// hour hand beside it.
+void ClockPaintTest::minuteHandLiesOverTheHourHand()
+{
+    TfrmMain window;
+    window.setSeedSource([seed = SeedFor({12, 0})] { return seed; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    QVERIFY2(
+        Near(image.pixelColor(275, 200), kGreen), qPrintable(image.pixelColor(275, 200).name()));
+    QVERIFY2(Near(image.pixelColor(284, 200), kRed), qPrintable(image.pixelColor(284, 200).name()));
+}
+
 void ClockPaintTest::repaintKeepsTheQuestion()
 {
     TfrmMain window;
@@ -179,6 +195,33 @@ void ClockPaintTest::repaintKeepsTheQuestion()
     QCOMPARE(draws, 1);
     QCOMPARE(window.shownTime(), shown);
     QCOMPARE(second, first);
+}
+
+// Resizing the window neither scales nor moves the clock, and a right-to-left language (whose
+// translation turns the whole application right to left) draws it exactly as any other.
+void ClockPaintTest::clockIsTheSameAtAnySizeAndInEveryWritingDirection()
+{
+    const QRect clockArea(0, 0, 560, 525);
+    const auto seed = SeedFor({8, 50}); // "8", "9", "10" and "11" stand by both hands
+    TfrmMain window;
+    window.setSeedSource([seed] { return seed; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage restored = window.grab().toImage().copy(clockArea);
+    window.resize(800, 600);
+    QCOMPARE(window.grab().toImage().copy(clockArea), restored);
+
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TfrmMain mirrored;
+    mirrored.setSeedSource([seed] { return seed; });
+    mirrored.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&mirrored);
+    const QImage rightToLeft = mirrored.grab().toImage().copy(clockArea);
+    const QRect submit = mirrored.findChild<QWidget *>("btnSubmit")->geometry();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(exposed);
+    QCOMPARE(rightToLeft, restored);
+    QCOMPARE(submit, QRect(608, 392, 146, 43)); // the window keeps its layout too
 }
 
 QTEST_MAIN(ClockPaintTest)

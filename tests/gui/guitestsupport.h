@@ -3,7 +3,12 @@
 #include "question.h"
 
 #include <QColor>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
 
 #include <cstdint>
 #include <stdexcept>
@@ -38,3 +43,57 @@ struct ScriptedQuestions {
                                     : static_cast<std::uint32_t>(index * 7919);
     }
 };
+
+// Where the main window's design puts each control and how large its text is. A size of 0 x 0
+// stands for a label that sizes itself to its caption; a font of 0 for the default size.
+struct DesignedControl {
+    const char *name;
+    QRect geometry;
+    int fontPixels;
+};
+
+inline const std::vector<DesignedControl> kDesignedControls {
+    {"btnSubmit", {608, 392, 146, 43}, 27},
+    {"edMin", {688, 328, 64, 41}, 27},
+    {"edHour", {608, 328, 64, 41}, 27},
+    {"Label1", {608, 280, 0, 0}, 27},
+    {"Label2", {674, 328, 0, 0}, 27},
+    {"Label3", {592, 442, 178, 0}, 0},
+    {"lblSound", {608, 16, 0, 0}, 20},
+    {"lblCorrect", {608, 488, 0, 0}, 20},
+};
+
+// Every way in which the window's controls stray from their design, as text; empty when none.
+inline QString StraysFromDesign(const QWidget &window)
+{
+    QStringList strays;
+    for (const DesignedControl &control : kDesignedControls) {
+        const auto *widget = window.findChild<const QWidget *>(control.name);
+        if (!widget) {
+            strays << QStringLiteral("%1 missing").arg(control.name);
+            continue;
+        }
+        const QRect actual = widget->geometry();
+        QRect expected = control.geometry;
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        if (expected.width() == 0)
+            expected.setWidth(actual.width());
+        if (expected.height() == 0)
+            expected.setHeight(actual.height());
+        if (actual != expected)
+            strays << QStringLiteral("%1 at %2,%3 %4x%5")
+                          .arg(control.name)
+                          .arg(actual.x())
+                          .arg(actual.y())
+                          .arg(actual.width())
+                          .arg(actual.height());
+        if (label && control.geometry.height() == 0
+            && actual.height() != label->heightForWidth(actual.width())
+            && actual.size() != label->sizeHint())
+            strays << QStringLiteral("%1 does not fit its caption").arg(control.name);
+        const int pixels = QFontInfo(widget->font()).pixelSize();
+        if (control.fontPixels != 0 && pixels != control.fontPixels)
+            strays << QStringLiteral("%1 font %2 px").arg(control.name).arg(pixels);
+    }
+    return strays.join(QStringLiteral("; "));
+}

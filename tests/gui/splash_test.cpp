@@ -117,12 +117,14 @@ void SplashTest::startUpShowsTheSplashBeforeTheMainWindow()
     bool quizReadyDuringSplash = false;
     bool splashGoneWhenMainShown = false;
     bool mainMaximized = false;
+    bool splashModal = false;
 
     QTimer watcher;
     watcher.setInterval(5);
     connect(&watcher, &QTimer::timeout, [&] {
         if (frmSplash && frmSplash->isVisible() && !sawSplash) {
             sawSplash = true;
+            splashModal = QApplication::activeModalWidget() == frmSplash;
             mainHiddenDuringSplash = frmMain && !frmMain->isVisible();
             quizReadyDuringSplash
                 = frmMain && frmMain->questionDue() && frmMain->judgedCount() == 0;
@@ -144,7 +146,10 @@ void SplashTest::startUpShowsTheSplashBeforeTheMainWindow()
     QVERIFY(quizReadyDuringSplash);
     QVERIFY(splashGoneWhenMainShown);
     QVERIFY(mainMaximized);
+    QVERIFY(splashModal);
     QVERIFY(frmMain == nullptr);
+    // The program's icon, for its windows and the task bar.
+    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(128, 128)));
 }
 
 QTEST_MAIN(SplashTest)

@@ -1,4 +1,5 @@
 #include "answeredit.h"
+#include "guitestsupport.h"
 #include "unitmain.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ private slots:
     void init();
     void cleanup();
     void settingsAndControls();
+    void controlsStandWhereTheDesignPutsThem();
     void tabGoesRoundTheAnswerControls();
     void boxesNeverSelectTheirText();
     void soundLabelShowsHandWhileHovered();
@@ -48,9 +50,6 @@ void WindowTest::settingsAndControls()
     QCOMPARE(window->maximumSize(), QSize(800, 600));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 251, 240));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edHour));
-    QCOMPARE(btnSubmit->geometry(), QRect(608, 392, 146, 43));
-    QCOMPARE(edHour->geometry(), QRect(608, 328, 64, 41));
-    QCOMPARE(edMin->geometry(), QRect(688, 328, 64, 41));
 
     auto *lblSound = window->findChild<QLabel *>("lblSound");
     QVERIFY(lblSound);
@@ -72,6 +71,12 @@ void WindowTest::settingsAndControls()
     QCOMPARE(hint->geometry().topLeft(), QPoint(592, 442));
     QCOMPARE(hint->width(), 178);
     QVERIFY(hint->geometry().bottom() < window->findChild<QLabel *>("lblCorrect")->y());
+}
+
+void WindowTest::controlsStandWhereTheDesignPutsThem()
+{
+    const QString strays = StraysFromDesign(*window);
+    QVERIFY2(strays.isEmpty(), qPrintable(strays));
 }
 
 void WindowTest::tabGoesRoundTheAnswerControls()
