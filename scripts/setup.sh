@@ -15,7 +15,7 @@ packages=(
   qt6-qpa-plugins libqt6gui6 libpulse0 fonts-dejavu-core qt6-translations-l10n
   fonts-wqy-microhei
   # test: a real X server, a window manager, input and screenshot tools, a sound server, OCR
-  xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
+  xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick pulseaudio pulseaudio-utils sox
   tesseract-ocr tesseract-ocr-deu
   # install checks and packaging
   desktop-file-utils appstream dpkg-dev file lintian

@@ -1,6 +1,7 @@
 #include "judging.h"
 
 #include "answertext.h"
+#include "digits.h"
 
 namespace tavimo {
 
@@ -11,12 +12,12 @@ bool BothBoxesFilled(std::string_view hourText, std::string_view minText)
 
 Verdict Judge(Time question, std::string_view hourText, std::string_view minText)
 {
-    const auto hour = StrToInt(hourText);
+    const auto hour = StrToInt(AsciiDigits(hourText));
     if (!hour)
         return Verdict::InputError;
     if (*hour != question.hour)
         return Verdict::Wrong;
-    const auto min = StrToInt(minText);
+    const auto min = StrToInt(AsciiDigits(minText));
     if (!min)
         return Verdict::InputError;
     return *min == question.min ? Verdict::Right : Verdict::Wrong;

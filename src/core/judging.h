@@ -18,7 +18,8 @@ enum class Verdict {
 bool BothBoxesFilled(std::string_view hourText, std::string_view minText);
 
 // Judges the hour first; the minute text is only read when the hour is right, so letters in the
-// minutes beside a wrong hour make a wrong answer, not an input error.
+// minutes beside a wrong hour make a wrong answer, not an input error. The texts are UTF-8; any
+// decimal digit in them reads as its ASCII digit.
 Verdict Judge(Time question, std::string_view hourText, std::string_view minText);
 
 // What the player is told: the pattern (English unless a translation is given, see texts.h)

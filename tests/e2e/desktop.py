@@ -191,6 +191,17 @@ class Desktop:
     def type(self, text):
         self.run("xdotool", "type", "--delay", "40", text, check=True)
 
+    def add_to_keyboard(self, characters):
+        """Puts the characters on spare keys of the keyboard for good, as a keyboard of that
+        script has them. xdotool would otherwise map each for a moment while it types it, and a
+        program may read the key after the map has changed back."""
+        free = [int(line.split()[1]) for line in self.run("xmodmap", "-pke", check=True).splitlines()
+                if line.strip().endswith("=")]
+        if len(free) < len(characters):
+            raise Failure("not enough spare keys on the keyboard")
+        self.run("xmodmap", *[arg for key, char in zip(free, characters)
+                              for arg in ("-e", f"keycode {key} = U{ord(char):04X}")], check=True)
+
     def read_text(self, window, box, path, language="eng"):
         """The text shown in the box (left, top, width, height) of the window, read by OCR."""
         self.run("import", "-window", window, path, check=True)

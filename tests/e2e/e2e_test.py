@@ -12,6 +12,8 @@ from desktop import (BLACK, CREAM, FACE, RED, Desktop, check, near, read_clock, 
                      wait_until)
 
 SCREEN = (1280, 1024)
+FULL_WIDTH = str.maketrans("0123456789", "０１２３４５６７８９")
+ARABIC_INDIC = str.maketrans("0123456789", "٠١٢٣٤٥٦٧٨٩")
 
 
 def without_display(program):
@@ -98,6 +100,17 @@ def play(program, desktop_entry, workdir):
         desk.answer(main_window, hour, minute)
         wait_until("the score line to change", lambda: score_line(desk.screenshot(main_window, shot)) != before)
         check(desk.message_window(main_window) is None, f"the time read off the clock, {hour}:{minute:02}, is right")
+
+        # The same typed with the digits of a Japanese input method (full-width) and of an Arabic
+        # keyboard (Arabic-Indic) is just as right.
+        hour, minute = read_clock(desk.painted_clock(main_window, shot))
+        before = score_line(desk.screenshot(main_window, shot))
+        native_hour, native_minute = str(hour).translate(FULL_WIDTH), str(minute).translate(ARABIC_INDIC)
+        desk.add_to_keyboard(sorted(set(native_hour + native_minute)))
+        desk.answer(main_window, native_hour, native_minute)
+        wait_until("the score line to change", lambda: score_line(desk.screenshot(main_window, shot)) != before)
+        check(desk.message_window(main_window) is None,
+              f"{hour}:{minute:02} typed as {native_hour} and {native_minute} is right")
 
         # A wrong answer: the hour 13 can never be right. Its message is centred on the screen by
         # its frame, with the main window maximised and restored.
