@@ -12,9 +12,32 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QString kInputError = QString::fromUtf8(tavimo::kInputErrorText.data());
+
+// Acts on the program's message box once it is up. The box runs its own event loop, so the test
+// looks at it and dismisses it from there.
+class MessageBoxWatch {
+public:
+    explicit MessageBoxWatch(std::function<void(QMessageBox *)> act)
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this, act = std::move(act)] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            m_poll.stop();
+            act(box);
+        });
+        m_poll.start();
+    }
+
+private:
+    QTimer m_poll;
+};
 
 } // namespace
 
@@ -332,20 +355,13 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_COMPARE(questions.draws, 1);
 
-    // The message box runs its own event loop; look at it and dismiss it from there.
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QPoint offCentre;
     bool openAfterRepeat = false;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
+    const MessageBoxWatch watch([&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
@@ -359,7 +375,6 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
         openAfterRepeat = box->isVisible();
         QTest::keyClick(focus, Qt::Key_Return); // a fresh press does
     });
-    poll.start();
 
     auto *edHourBox = window->findChild<AnswerEdit *>("edHour");
     auto *edMinBox = window->findChild<AnswerEdit *>("edMin");
@@ -408,18 +423,11 @@ void AnswerTest::aShortMessageIsAsWideAsItsCaptionBar()
 {
     int width = 0;
     int captionText = 0;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
+    const MessageBoxWatch watch([&](QMessageBox *box) {
         width = box->width();
         captionText = box->fontMetrics().horizontalAdvance(box->windowTitle());
         box->accept();
     });
-    poll.start();
     ShowInformation(nullptr, QStringLiteral("1"));
     QVERIFY(captionText > 0);
     QVERIFY2(width >= captionText + 120, qPrintable(QString::number(width)));
