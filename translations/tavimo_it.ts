@@ -5,26 +5,35 @@
     <name>Quiz</name>
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
+        <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
         <translation>Questo non è un numero. Le caselle sono state svuotate. Riprova.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
-        <translation>L&apos;ora è: %1 : %2</translation>
+        <extracomment>The right time, shown to the child after a wrong answer. %1 is the hour (1 to 12, never padded), %2 the minutes (always two digits); write the time as your language says a clock&apos;s time. The forms are chosen by the hour, for languages whose words change with it.</extracomment>
+        <translation>
+            <numerusform>L&apos;ora giusta è %1:%2</numerusform>
+            <numerusform>L&apos;ora giusta è %1:%2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Correct: %1/%2</source>
+        <extracomment>The score line: %1 right answers of %2 given. The same word as the score line&apos;s caption &quot;Correct:&quot; before the first answer.</extracomment>
         <translation>Giuste: %1/%2</translation>
     </message>
     <message>
         <source>Turn Sound Off</source>
+        <extracomment>A link-style switch; it names what a click does, not how the sound is now.</extracomment>
         <translation>Togli l&apos;audio</translation>
     </message>
     <message>
         <source>Turn Sound On</source>
+        <extracomment>A link-style switch; it names what a click does, not how the sound is now.</extracomment>
         <translation>Metti l&apos;audio</translation>
     </message>
     <message>
         <source>Tavimo needs a graphical display, and none was found: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Printed in a terminal for a grown-up when the program cannot open a window.</extracomment>
         <translation>Tavimo ha bisogno di uno schermo grafico, ma non ne è stato trovato nessuno: né DISPLAY né WAYLAND_DISPLAY sono impostati.</translation>
     </message>
 </context>
@@ -32,32 +41,41 @@
     <name>TfrmMain</name>
     <message>
         <source>Submit</source>
-        <translation>Invia</translation>
+        <extracomment>Read by screen readers for the button that checks the answer.
+----------
+The button a child presses to have the answer checked; keep it short, it is 146 px wide.</extracomment>
+        <translation>Controlla</translation>
     </message>
     <message>
         <source>Minutes</source>
+        <extracomment>Read by screen readers for the box where the minutes of the time are typed (a part of the time, not a duration).</extracomment>
         <translation>Minuti</translation>
     </message>
     <message>
         <source>Hour</source>
+        <extracomment>Read by screen readers for the box where the hour of the time is typed (a part of the time, not a duration).</extracomment>
         <translation>Ora</translation>
     </message>
     <message>
         <source>Enter Time:</source>
+        <extracomment>The question above the two answer boxes, for a child of 6 to 9: what time does the clock show?</extracomment>
         <translation>L&apos;ora:</translation>
     </message>
     <message>
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
-        <translation>I minuti sono sempre un multiplo di 5
+        <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
+        <translation>I minuti sono sempre multipli di 5
 Esempio: 2:55, ma mai 2:53</translation>
     </message>
     <message>
         <source>Correct:</source>
+        <extracomment>The score line before the first answer; the same word as in the score line &quot;Correct: %1/%2&quot;.</extracomment>
         <translation>Giuste:</translation>
     </message>
     <message>
         <source>Switches the sounds; shortcut %1</source>
+        <extracomment>Read by screen readers for the sound switch; %1 is its keyboard shortcut.</extracomment>
         <translation>Toglie o rimette l&apos;audio; scorciatoia %1</translation>
     </message>
 </context>

@@ -5,26 +5,34 @@
     <name>Quiz</name>
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
-        <translation>数字ではありません。答えの欄を空にしました。もう一度やってみてね。</translation>
+        <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
+        <translation>数字ではないよ。こたえを消したので、もう一度やってみてね。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
-        <translation>正しい時刻は %1 : %2 です</translation>
+        <extracomment>The right time, shown to the child after a wrong answer. %1 is the hour (1 to 12, never padded), %2 the minutes (always two digits); write the time as your language says a clock&apos;s time. The forms are chosen by the hour, for languages whose words change with it.</extracomment>
+        <translation>
+            <numerusform>正しい時こくは %1:%2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Correct: %1/%2</source>
-        <translation>正解：%1/%2</translation>
+        <extracomment>The score line: %1 right answers of %2 given. The same word as the score line&apos;s caption &quot;Correct:&quot; before the first answer.</extracomment>
+        <translation>せいかい：%1/%2</translation>
     </message>
     <message>
         <source>Turn Sound Off</source>
+        <extracomment>A link-style switch; it names what a click does, not how the sound is now.</extracomment>
         <translation>音を消す</translation>
     </message>
     <message>
         <source>Turn Sound On</source>
+        <extracomment>A link-style switch; it names what a click does, not how the sound is now.</extracomment>
         <translation>音を出す</translation>
     </message>
     <message>
         <source>Tavimo needs a graphical display, and none was found: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Printed in a terminal for a grown-up when the program cannot open a window.</extracomment>
         <translation>Tavimo にはグラフィカルな画面が必要ですが、見つかりません。DISPLAY も WAYLAND_DISPLAY も設定されていません。</translation>
     </message>
 </context>
@@ -32,32 +40,41 @@
     <name>TfrmMain</name>
     <message>
         <source>Submit</source>
+        <extracomment>Read by screen readers for the button that checks the answer.
+----------
+The button a child presses to have the answer checked; keep it short, it is 146 px wide.</extracomment>
         <translation>こたえる</translation>
     </message>
     <message>
         <source>Minutes</source>
+        <extracomment>Read by screen readers for the box where the minutes of the time are typed (a part of the time, not a duration).</extracomment>
         <translation>分</translation>
     </message>
     <message>
         <source>Hour</source>
+        <extracomment>Read by screen readers for the box where the hour of the time is typed (a part of the time, not a duration).</extracomment>
         <translation>時</translation>
     </message>
     <message>
         <source>Enter Time:</source>
-        <translation>時刻：</translation>
+        <extracomment>The question above the two answer boxes, for a child of 6 to 9: what time does the clock show?</extracomment>
+        <translation>何時何分？</translation>
     </message>
     <message>
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
-        <translation>分はいつも 5 で割り切れます
-例：2:55。2:53 にはなりません</translation>
+        <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
+        <translation>分は 0、5、10、15… のどれかです
+たとえば 2:55。2:53 にはなりません</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation>正解：</translation>
+        <extracomment>The score line before the first answer; the same word as in the score line &quot;Correct: %1/%2&quot;.</extracomment>
+        <translation>せいかい：</translation>
     </message>
     <message>
         <source>Switches the sounds; shortcut %1</source>
+        <extracomment>Read by screen readers for the sound switch; %1 is its keyboard shortcut.</extracomment>
         <translation>音を消したり出したりします。ショートカット %1</translation>
     </message>
 </context>

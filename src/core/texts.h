@@ -8,17 +8,29 @@
 // kTextContext; TAVIMO_TEXT marks them for Qt's translation tools (lupdate is told that it stands
 // for QT_TRANSLATE_NOOP) while the core stays free of Qt. %1 and %2 are filled in, in order.
 #define TAVIMO_TEXT(context, text) text
+// The same for a text whose wording may depend on a number (Qt's numerus forms, read as
+// QT_TRANSLATE_N_NOOP); the revealed time's depends on the hour.
+#define TAVIMO_TEXT_N(context, text) text
 
 namespace tavimo {
 
 inline constexpr const char *kTextContext = "Quiz";
 
+//: Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.
 inline constexpr std::string_view kInputErrorText = TAVIMO_TEXT("Quiz",
     "Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again");
-inline constexpr std::string_view kRevealPattern = TAVIMO_TEXT("Quiz", "The Time Is: %1 : %2");
+//: The right time, shown to the child after a wrong answer. %1 is the hour (1 to 12, never
+//: padded), %2 the minutes (always two digits); write the time as your language says a clock's
+//: time. The forms are chosen by the hour, for languages whose words change with it.
+inline constexpr std::string_view kRevealPattern = TAVIMO_TEXT_N("Quiz", "The Time Is: %1 : %2");
+//: The score line: %1 right answers of %2 given. The same word as the score line's caption
+//: "Correct:" before the first answer.
 inline constexpr std::string_view kScorePattern = TAVIMO_TEXT("Quiz", "Correct: %1/%2");
+//: A link-style switch; it names what a click does, not how the sound is now.
 inline constexpr std::string_view kSoundOffCaption = TAVIMO_TEXT("Quiz", "Turn Sound Off");
+//: A link-style switch; it names what a click does, not how the sound is now.
 inline constexpr std::string_view kSoundOnCaption = TAVIMO_TEXT("Quiz", "Turn Sound On");
+//: Printed in a terminal for a grown-up when the program cannot open a window.
 inline constexpr std::string_view kNoDisplayText = TAVIMO_TEXT("Quiz",
     "Tavimo needs a graphical display, and none was found: neither DISPLAY nor WAYLAND_DISPLAY is "
     "set.");

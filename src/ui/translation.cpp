@@ -34,9 +34,9 @@ void InstallTranslations()
         QCoreApplication::installTranslator(own);
 }
 
-QString Translated(std::string_view english)
+QString Translated(std::string_view english, int n)
 {
-    return QCoreApplication::translate(tavimo::kTextContext, english.data());
+    return QCoreApplication::translate(tavimo::kTextContext, english.data(), nullptr, n);
 }
 
 QString TranslatedBeforeStart(std::string_view english)

@@ -33,7 +33,7 @@ const QColor kFaceColour(224, 255, 255);
 const QColor kNumeralColour = clBlack;
 
 const QSize kRestoredClientSize(775, 525);
-constexpr int kSmallestHintPixels = 9;
+constexpr int kSmallestHintPixels = 11; // smaller is hard for a child to read
 const QKeySequence kSoundShortcut(Qt::CTRL | Qt::Key_M);
 
 struct Numeral {
@@ -118,6 +118,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     auto *soundShortcut = new QShortcut(kSoundShortcut, this);
     connect(soundShortcut, &QShortcut::activated, this, &TfrmMain::lblSoundClick);
     ui->lblSound->setAccessibleDescription(
+        //: Read by screen readers for the sound switch; %1 is its keyboard shortcut.
         tr("Switches the sounds; shortcut %1")
             .arg(kSoundShortcut.toString(QKeySequence::NativeText)));
     ui->edHour->setFocus();
@@ -292,8 +293,8 @@ void TfrmMain::CheckAnswer()
         playCue(tavimo::Cue::Applause);
     } else {
         playCue(tavimo::Cue::Oops); // plays on while the message is open
-        m_messageSink(QString::fromStdString(
-            tavimo::RevealText(shownTime(), Translated(tavimo::kRevealPattern).toStdString())));
+        m_messageSink(QString::fromStdString(tavimo::RevealText(
+            shownTime(), Translated(tavimo::kRevealPattern, Hour).toStdString())));
     }
     ++Question;
     SetCaption(*ui->lblCorrect,

@@ -191,7 +191,7 @@ def in_german(program, workdir):
         width, height = desk.geometry(message)
         text = desk.read_text(message, (0, 0, width, height), os.path.join(workdir, "german-message.png"), "deu")
         # OCR is unsure of the width of a space; the words and the digits are what count.
-        check(f"DieUhrzeitist:{hour}:{minute:02}" in text.replace(" ", ""), f"the revealed time is German: {text!r}")
+        check(f"Esist{hour}:{minute:02}Uhr" in text.replace(" ", ""), f"the revealed time is German: {text!r}")
         save_artifact(os.path.join(workdir, "german-message.png"), "tavimo-de-")
         desk.key("Return")
         wait_until("the message to go", lambda: not desk.message_window(main_window))

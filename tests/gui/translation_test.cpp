@@ -98,7 +98,15 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QTest::mouseClick(btnSubmit, Qt::LeftButton); // not a number
     QCOMPARE(messages.size(), 2);
     shown.append({messages.at(1), English(tavimo::kInputErrorText)});
-    QVERIFY2(messages.at(0).contains(QStringLiteral(" : ")), qPrintable(messages.at(0)));
+    // Each language writes the time its own way, with the hour unpadded and the minutes in two
+    // digits; where its words change with the hour, the hour picks the form.
+    for (const int hour : {1, 3, 12}) {
+        const QString reveal = QString::fromStdString(
+            tavimo::RevealText({hour, 5}, Translated(tavimo::kRevealPattern, hour).toStdString()));
+        QVERIFY2(reveal.contains(QRegularExpression(
+                     QStringLiteral("(?<!\\d)%1(?!\\d)\\D+05(?!\\d)").arg(hour))),
+            qPrintable(reveal));
+    }
     shown.append(
         {messages.at(0).left(messages.at(0).indexOf(QRegularExpression("\\d"))), "The Time Is: "});
     QTest::mouseClick(lblSound, Qt::LeftButton, {}, lblSound->rect().center());
@@ -123,6 +131,7 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QCOMPARE(hint->width(), 178);
     QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(), "the hint shows all its lines");
     QVERIFY2(hint->geometry().bottom() < lblCorrect->y(), "the hint ends above the score line");
+    QVERIFY2(QFontInfo(hint->font()).pixelSize() >= 11, "the hint stays readable");
     const QFontMetrics scoreFont(lblCorrect->font());
     const QString longestScore = QString::fromStdString(
         tavimo::ScoreText(999, 999, Translated(tavimo::kScorePattern).toStdString()));
