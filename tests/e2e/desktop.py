@@ -5,6 +5,7 @@ changing, a process ending), with a deadline so that a hang fails instead of blo
 """
 import math
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -129,18 +130,31 @@ class Desktop:
         return self
 
     def _start(self):
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
-             "-nolisten", "tcp"],
-            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as ready:
-            number = ready.readline().strip()  # Xvfb writes the display number once it accepts clients
-        if not number:
+        # A display number of its own, well away from :0 and the first few: X servers in other
+        # root folders on this machine (a clean-machine check, say) share the abstract socket
+        # names, and a client may reach one of those instead. A number another server answers
+        # for, or that no client can reach, is given up for the next.
+        first = random.randrange(100, 900)
+        for number in range(first, first + 20):
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            read_fd, write_fd = os.pipe()
+            xvfb = subprocess.Popen(
+                ["Xvfb", f":{number}", "-displayfd", str(write_fd), "-screen", "0",
+                 f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+                pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_fd)
+            with os.fdopen(read_fd) as ready:
+                started = ready.readline().strip() == str(number)  # written once it accepts clients
+            self.env = dict(os.environ, DISPLAY=f":{number}")
+            if started and subprocess.run(["xprop", "-root"], env=self.env, capture_output=True,
+                                          timeout=30).returncode == 0:
+                self.processes.append(xvfb)
+                break
+            xvfb.terminate()
+            xvfb.wait(timeout=10)
+        else:
             raise Failure("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=f":{number}")
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "SESSION_MANAGER"):
             self.env.pop(name, None)
         self.env["LANG"] = "C.UTF-8"  # English unless a test asks for another language
