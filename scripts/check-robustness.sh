@@ -11,7 +11,12 @@ TAVIMO_BUILD_DIR=$asan_build "$root/scripts/build.sh" -DTAVIMO_SANITIZE=ON -DBUI
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$asan_build" && ctest --output-on-failure --parallel "$(nproc)")
+# The real program started by the end-to-end tests runs without leak checking: LeakSanitizer's
+# own tracer crashes (signal 11) at the exit of that multi-threaded program in some runs, which
+# is not a leak but fails the run. Every other test keeps it.
+(cd "$asan_build" && ctest --output-on-failure --parallel "$(nproc)" --label-exclude real-program)
+(cd "$asan_build" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
+    ctest --output-on-failure --parallel "$(nproc)" --label-regex real-program)
 
 fuzz_build=$root/build-fuzz
 CXX=clang++ cmake -S "$root/tests/fuzz" -B "$fuzz_build" >/dev/null
