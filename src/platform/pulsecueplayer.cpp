@@ -232,13 +232,13 @@ private:
 
     bool startStream(pa_sample_format_t format, int channels, int rate)
     {
-        const pa_sample_spec spec {
+        const pa_sample_spec sampleFormat {
             format, static_cast<std::uint32_t>(rate), static_cast<std::uint8_t>(channels)};
         pa_channel_map map;
-        pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_WAVEEX);
+        pa_channel_map_init_extend(&map, sampleFormat.channels, PA_CHANNEL_MAP_WAVEEX);
         {
             const ServerLock lock(m_loop);
-            m_stream = pa_stream_new(m_context, "Cue", &spec, &map);
+            m_stream = pa_stream_new(m_context, "Cue", &sampleFormat, &map);
             if (!m_stream)
                 return false;
             pa_stream_set_state_callback(m_stream, &ServerSession::onServerEvent, &m_mailbox);
@@ -246,8 +246,8 @@ private:
             pa_stream_set_started_callback(m_stream, &ServerSession::onStarted, m_cue.get());
             const std::uint32_t unset = static_cast<std::uint32_t>(-1);
             const pa_buffer_attr buffer {unset,
-                static_cast<std::uint32_t>(pa_usec_to_bytes(kQueuedAhead, &spec)), unset, unset,
-                unset};
+                static_cast<std::uint32_t>(pa_usec_to_bytes(kQueuedAhead, &sampleFormat)), unset,
+                unset, unset};
             if (pa_stream_connect_playback(
                     m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
                 < 0)

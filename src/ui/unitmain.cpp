@@ -18,8 +18,6 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 
-#include <algorithm>
-
 TfrmMain *frmMain = nullptr;
 
 namespace {
