@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Persian). Nothing else.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Quiz</name>
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>

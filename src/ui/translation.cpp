@@ -1,37 +1,67 @@
 #include "translation.h"
 
+#include "language.h"
 #include "texts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const QString kOwnTranslations = QStringLiteral(":/i18n");
+const QString kOwnPrefix = QStringLiteral("tavimo_");
 
-bool LoadFirstFound(QTranslator &translator, const QString &name, const QStringList &folders)
+// Qt lays the window out right to left when the installed translations say so; Tavimo's own
+// carry the word, so Arabic and Persian read right to left whether or not Qt's are installed.
+//: "LTR" for a language written left to right, "RTL" for one written right to left (Arabic,
+//: Persian). Nothing else.
+[[maybe_unused]] const char *const kLayoutDirection
+    = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+// The player's language among those Tavimo carries, or empty for English.
+QString ChosenLanguage()
 {
-    for (const QString &folder : folders)
-        if (translator.load(QLocale(), name, QStringLiteral("_"), folder))
-            return true;
-    return false;
+    std::vector<std::string> shipped;
+    for (const QString &file :
+        QDir(kOwnTranslations).entryList({kOwnPrefix + QStringLiteral("*.qm")}))
+        shipped.push_back(file.sliced(kOwnPrefix.size()).chopped(3).toStdString());
+    std::vector<std::string> preferred;
+    for (const QString &language : QLocale().uiLanguages())
+        preferred.push_back(language.toStdString());
+    return QString::fromStdString(tavimo::ChooseTranslation(preferred, shipped));
+}
+
+bool LoadOwn(QTranslator &translator, const QString &language)
+{
+    return !language.isEmpty() && translator.load(kOwnPrefix + language, kOwnTranslations);
 }
 
 } // namespace
 
 void InstallTranslations()
 {
-    // Qt's own texts come from the system's Qt where it has them, or from beside the program.
-    auto *qt = new QTranslator(qApp);
-    if (LoadFirstFound(*qt, QStringLiteral("qtbase"),
-            {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}))
-        QCoreApplication::installTranslator(qt);
+    const QString language = ChosenLanguage();
     auto *own = new QTranslator(qApp);
-    if (LoadFirstFound(*own, QStringLiteral("tavimo"), {kOwnTranslations}))
-        QCoreApplication::installTranslator(own);
+    if (!LoadOwn(*own, language))
+        return; // English throughout, Qt's own texts included
+    QCoreApplication::installTranslator(own);
+
+    // Qt's own texts (the OK button) in the same language, from the system's Qt where it has
+    // them, or from beside the program.
+    auto *qt = new QTranslator(qApp);
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(qt);
+            break;
+        }
+    }
 }
 
 QString Translated(std::string_view english, int n)
@@ -43,7 +73,7 @@ QString TranslatedBeforeStart(std::string_view english)
 {
     QTranslator own;
     QString text;
-    if (LoadFirstFound(own, QStringLiteral("tavimo"), {kOwnTranslations}))
+    if (LoadOwn(own, ChosenLanguage()))
         text = own.translate(tavimo::kTextContext, english.data());
     return text.isEmpty()
         ? QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()))
