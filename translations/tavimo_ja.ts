@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Persian). Nothing else.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Quiz</name>
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
@@ -64,8 +72,8 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>分は 0、5、10、15… のどれかです
-たとえば 2:55。2:53 にはなりません</translation>
+        <translation>分は 5 ずつふえます
+2:55 はあるよ。2:53 はないよ</translation>
     </message>
     <message>
         <source>Correct:</source>

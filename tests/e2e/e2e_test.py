@@ -17,10 +17,20 @@ ARABIC_INDIC = str.maketrans("0123456789", "٠١٢٣٤٥٦٧٨٩")
 
 
 def without_display(program):
-    for language, expected in (("C.UTF-8", "needs a graphical display"), ("de_DE.UTF-8", "braucht eine grafische Anzeige")):
+    # The language as the user's settings give it, and what the program must then say: its own
+    # language, a related one it speaks, or English.
+    for settings, expected in (({"LANG": "C.UTF-8"}, "needs a graphical display"),
+                               ({"LANG": "de_DE.UTF-8"}, "braucht eine grafische Anzeige"),
+                               ({"LANG": "pt_PT.UTF-8"}, "precisa de uma tela gráfica"),
+                               ({"LANG": "zh_HK.UTF-8"}, "需要圖形顯示環境"),
+                               ({"LANG": "zh_SG.UTF-8"}, "需要图形显示"),
+                               ({"LANG": "ar_EG.UTF-8"}, "يحتاج Tavimo إلى شاشة رسومية"),
+                               ({"LANG": "de_DE.UTF-8", "LANGUAGE": "en:de"}, "needs a graphical display"),
+                               ({"LANG": "C.UTF-8", "LANGUAGE": "ca:ko"}, "그래픽 디스플레이가 필요하지만")):
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-        env["LANG"] = language
+        env.update(settings)
+        language = " ".join(f"{k}={v}" for k, v in settings.items())
         result = subprocess.run([program], env=env, capture_output=True, text=True, timeout=30)
         check(result.returncode == 1, f"without a display the program exits with status 1 (got {result.returncode})")
         check(expected in result.stderr and "WAYLAND_DISPLAY" in result.stderr,

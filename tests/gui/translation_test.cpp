@@ -6,9 +6,12 @@
 #include "judging.h"
 #include "texts.h"
 
+#include <QDir>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
@@ -16,6 +19,28 @@ namespace {
 
 // Texts a language may genuinely share with English.
 const QMap<QString, QStringList> kSameAsEnglish {{"fr", {"Minutes"}}};
+
+// Languages written right to left.
+const QStringList kRightToLeft {"ar", "fa"};
+
+// How many glyphs of the text show as boxes: those of a font that lacks them (glyph 0), and all
+// of a script that no font on the machine covers (Qt then draws with a box engine, which has no
+// character map).
+int Boxes(QString text, const QFont &font)
+{
+    QTextLayout layout(text.replace(QLatin1Char('\n'), QLatin1Char(' ')), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    int boxes = 0;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const bool noFont = run.rawFont().fontTable("cmap").isEmpty();
+        for (const quint32 glyph : run.glyphIndexes())
+            boxes += noFont || glyph == 0 ? 1 : 0;
+    }
+    return boxes;
+}
 
 QString English(std::string_view text)
 {
@@ -40,19 +65,25 @@ private slots:
 void TranslationTest::everyTextTranslatedAndLaidOut_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language :
-        {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr", "ru", "uk", "zh_CN", "ja"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    const QStringList shipped = QDir(":/i18n").entryList({"tavimo_*.qm"});
+    QVERIFY(!shipped.isEmpty());
+    for (const QString &file : shipped) {
+        const QString language = file.sliced(7).chopped(3);
+        QTest::newRow(qPrintable(language)) << language;
+    }
 }
 
 void TranslationTest::everyTextTranslatedAndLaidOut()
 {
     QFETCH(QString, language);
     QTranslator translator;
-    QVERIFY(translator.load(QLocale(language), "tavimo", "_", ":/i18n"));
+    QVERIFY(translator.load("tavimo_" + language, ":/i18n"));
     QCoreApplication::installTranslator(&translator);
-    const auto removeTranslator
-        = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const auto removeTranslator = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     QStringList messages;
     TfrmMain window;
@@ -117,7 +148,15 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
         QVERIFY2(!text.isEmpty(), qPrintable(english));
         if (!kSameAsEnglish.value(language).contains(english))
             QVERIFY2(text != english, qPrintable(QStringLiteral("not translated: ") + english));
+        QVERIFY2(
+            Boxes(text, window.font()) == 0, qPrintable(QStringLiteral("drawn as boxes: ") + text));
     }
+
+    // A right-to-left language reads right to left inside each control, and the controls stay
+    // where the design puts them.
+    QCOMPARE(window.layoutDirection(),
+        kRightToLeft.contains(language) ? Qt::RightToLeft : Qt::LeftToRight);
+    QCOMPARE(StraysFromDesign(window), QString());
 
     // The layout, as rendered.
     const QImage shot = window.grab().toImage();

@@ -90,6 +90,27 @@ done
 grep -qx "Path=/usr/share/tavimo" < <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.tavimo.Tavimo.desktop) \
     || fail "the packaged desktop entry does not start in /usr/share/tavimo"
 ok "the Debian package has the files and dependencies it needs"
+
+# Every language the program speaks has a face, from a package the program depends on or
+# recommends, that covers the language's letters (as fontconfig judges them).
+wanted="$depends, $(dpkg-deb -f "$deb" Recommends)"
+for ts in "$(dirname "$0")"/../../translations/tavimo_*.ts; do
+    language=${ts##*/tavimo_}
+    language=${language%.ts}
+    case $language in
+        zh_*) fclang=$(tr '_A-Z' '-a-z' <<<"$language") ;;
+        *) fclang=${language%%_*} ;;
+    esac
+    faces=$(fc-list ":lang=$fclang" file | sed 's/: *$//')
+    found=""
+    while read -r face; do
+        [[ -n $face ]] || continue
+        package=$(dpkg -S "$face" 2>/dev/null | cut -d: -f1)
+        [[ -n $package && ", $wanted," == *", $package"[\ ,]* ]] && found=$package && break
+    done <<<"$faces"
+    [[ -n $found ]] || fail "no face for $language ($fclang) comes with the package's dependencies"
+done
+ok "the package depends on or recommends a face for every language it speaks"
 lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds fault with the package"
 ok "lintian passes the package"
 echo "1 passed, 0 failed"

@@ -1,0 +1,89 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Persian). Nothing else.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
+        <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
+        <translation>숫자가 아니에요. 칸을 비웠으니 다시 해 보세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The Time Is: %1 : %2</source>
+        <extracomment>The right time, shown to the child after a wrong answer. %1 is the hour (1 to 12, never padded), %2 the minutes (always two digits); write the time as your language says a clock&apos;s time. The forms are chosen by the hour, for languages whose words change with it.</extracomment>
+        <translation>
+            <numerusform>시계는 %1시 %2분이에요</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct: %1/%2</source>
+        <extracomment>The score line: %1 right answers of %2 given. The same word as the score line&apos;s caption &quot;Correct:&quot; before the first answer.</extracomment>
+        <translation>정답: %1/%2</translation>
+    </message>
+    <message>
+        <source>Turn Sound Off</source>
+        <extracomment>A link-style switch; it names what a click does, not how the sound is now.</extracomment>
+        <translation>소리 끄기</translation>
+    </message>
+    <message>
+        <source>Turn Sound On</source>
+        <extracomment>A link-style switch; it names what a click does, not how the sound is now.</extracomment>
+        <translation>소리 켜기</translation>
+    </message>
+    <message>
+        <source>Tavimo needs a graphical display, and none was found: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <extracomment>Printed in a terminal for a grown-up when the program cannot open a window.</extracomment>
+        <translation>Tavimo를 실행하려면 그래픽 디스플레이가 필요하지만 찾지 못했습니다. DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Submit</source>
+        <extracomment>Read by screen readers for the button that checks the answer.
+----------
+The button a child presses to have the answer checked; keep it short, it is 146 px wide.</extracomment>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>Read by screen readers for the box where the minutes of the time are typed (a part of the time, not a duration).</extracomment>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <extracomment>Read by screen readers for the box where the hour of the time is typed (a part of the time, not a duration).</extracomment>
+        <translation>시</translation>
+    </message>
+    <message>
+        <source>Enter Time:</source>
+        <extracomment>The question above the two answer boxes, for a child of 6 to 9: what time does the clock show?</extracomment>
+        <translation>몇 시 몇 분?</translation>
+    </message>
+    <message>
+        <source>Minute Answer Will Be Divisible by 5
+Example: 2:55 But Never 2:53</source>
+        <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
+        <translation>분은 언제나 0, 5, 10, 15… 중 하나예요
+예: 2:55는 되지만 2:53은 안 돼요</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <extracomment>The score line before the first answer; the same word as in the score line &quot;Correct: %1/%2&quot;.</extracomment>
+        <translation>정답:</translation>
+    </message>
+    <message>
+        <source>Switches the sounds; shortcut %1</source>
+        <extracomment>Read by screen readers for the sound switch; %1 is its keyboard shortcut.</extracomment>
+        <translation>소리를 켜거나 끕니다. 단축키 %1</translation>
+    </message>
+</context>
+</TS>
