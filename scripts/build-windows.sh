@@ -23,11 +23,13 @@ for plugin in platforms/qwindows.dll imageformats/qjpeg.dll imageformats/qico.dl
     mkdir -p "$stage/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$stage/$plugin"
 done
-# Qt's own texts (the OK button) for each language the program speaks.
+# Qt's own texts for each language the program speaks, where Qt has them (the program carries
+# the OK button's word for the others).
 mkdir -p "$stage/translations"
 for ts in "$root"/translations/tavimo_*.ts; do
     language=${ts##*/tavimo_}
-    cp "/usr/share/qt6/translations/qtbase_${language%.ts}.qm" "$stage/translations/"
+    qm="/usr/share/qt6/translations/qtbase_${language%.ts}.qm"
+    [[ ! -e $qm ]] || cp "$qm" "$stage/translations/"
 done
 gcc_dir=$(dirname "$($mingw-g++-posix -print-libgcc-file-name)")
 cp "$gcc_dir"/{libstdc++-6.dll,libgcc_s_seh-1.dll} "/usr/$mingw/lib/libwinpthread-1.dll" "$stage/"

@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes a message to the child. The word your platform uses for OK.</extracomment>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
     <name>Quiz</name>
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>

@@ -24,6 +24,11 @@ const QString kOwnPrefix = QStringLiteral("tavimo_");
 [[maybe_unused]] const char *const kLayoutDirection
     = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
+// The messages' OK button is Qt's own text. Qt's translations lack some of Tavimo's languages, and
+// may not be installed at all: Tavimo's own carry the word too. Qt's, where present, come first.
+//: The button that closes a message to the child. The word your platform uses for OK.
+[[maybe_unused]] const char *const kOkButton = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+
 // The player's language among those Tavimo carries, or empty for English.
 QString ChosenLanguage()
 {

@@ -191,6 +191,10 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     for (const QString &text : messages) {
         QMessageBox box(QMessageBox::Information, "Tavimo", text, QMessageBox::Ok);
         QVERIFY2(box.sizeHint().width() <= 800 && box.sizeHint().height() <= 600, qPrintable(text));
+        // Its OK button speaks the language even where Qt has no translation of its own.
+        const QString ok = box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
+        QCOMPARE(ok, translator.translate("QPlatformTheme", "OK"));
+        QCOMPARE(Boxes(ok, box.font()), 0);
     }
 }
 
