@@ -1,6 +1,7 @@
 #include "clockgeometry.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace tavimo {
 namespace {
@@ -27,6 +28,71 @@ Point MinuteHandEnd(int min)
 {
     const int degrees = min * 6 - 90;
     return HandEnd(degrees, 175, 160);
+}
+
+namespace {
+
+struct Numeral {
+    std::string_view text;
+    Point cell; // top-left corner of its text cell
+};
+
+// In the order they are drawn.
+constexpr Numeral kNumerals[] = {
+    {"12", {254, 59}},
+    {"1", {363, 83}},
+    {"2", {425, 153}},
+    {"3", {457, 250}},
+    {"4", {425, 347}},
+    {"5", {362, 417}},
+    {"6", {260, 440}},
+    {"7", {165, 417}},
+    {"8", {96, 347}},
+    {"9", {70, 250}},
+    {"10", {95, 153}},
+    {"11", {165, 83}},
+};
+
+constexpr Colour kBlack {0, 0, 0};
+constexpr int kNumeralPoints = 30;
+
+} // namespace
+
+std::vector<ClockShape> ClockFace(int hour, int min)
+{
+    using Kind = ClockShape::Kind;
+    std::vector<ClockShape> shapes;
+    shapes.reserve(std::size(kNumerals) + 4);
+    shapes.push_back({.kind = Kind::Ellipse,
+        .colour = kBlack,
+        .penWidth = 10,
+        .fill = kFaceColour,
+        .from = {50, 50},
+        .to = {500, 500}});
+    for (const Numeral &numeral : kNumerals)
+        shapes.push_back({.kind = Kind::Text,
+            .colour = kNumeralColour,
+            .fontPoints = kNumeralPoints,
+            .from = numeral.cell,
+            .text = numeral.text});
+    shapes.push_back({.kind = Kind::Line,
+        .colour = kHourHandColour,
+        .penWidth = 25,
+        .from = kClockCentre,
+        .to = HourHandEnd(hour, min)});
+    shapes.push_back({.kind = Kind::Line,
+        .colour = kMinuteHandColour,
+        .penWidth = 10,
+        .from = kClockCentre,
+        .to = MinuteHandEnd(min)});
+    // The hub keeps the face's fill; its wide outline makes it a black disc.
+    shapes.push_back({.kind = Kind::Ellipse,
+        .colour = kBlack,
+        .penWidth = 20,
+        .fill = kFaceColour,
+        .from = {265, 265},
+        .to = {285, 285}});
+    return shapes;
 }
 
 } // namespace tavimo

@@ -53,3 +53,25 @@ void Canvas::line(int x1, int y1, int x2, int y2)
 {
     m_painter.drawLine(x1, y1, x2, y2);
 }
+
+void Canvas::draw(const tavimo::ClockShape &shape)
+{
+    const auto colour = [](tavimo::Colour c) { return QColor(c.red, c.green, c.blue); };
+    switch (shape.kind) {
+    case tavimo::ClockShape::Kind::Ellipse:
+        setPen(colour(shape.colour), shape.penWidth);
+        setBrush(colour(shape.fill));
+        ellipse(shape.from.x, shape.from.y, shape.to.x, shape.to.y);
+        break;
+    case tavimo::ClockShape::Kind::Text:
+        setFontPointSize(shape.fontPoints);
+        setFontColour(colour(shape.colour));
+        textOut(shape.from.x, shape.from.y,
+            QString::fromUtf8(shape.text.data(), static_cast<qsizetype>(shape.text.size())));
+        break;
+    case tavimo::ClockShape::Kind::Line:
+        setPen(colour(shape.colour), shape.penWidth);
+        line(shape.from.x, shape.from.y, shape.to.x, shape.to.y);
+        break;
+    }
+}

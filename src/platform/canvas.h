@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clockgeometry.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QString>
@@ -20,6 +22,9 @@ public:
     // The text cell is not filled: the clock's numerals sit on the face without a background.
     void textOut(int x, int y, const QString &text);
     void line(int x1, int y1, int x2, int y2);
+
+    // One of the shapes the clock is made of, with its own pen, fill and font.
+    void draw(const tavimo::ClockShape &shape);
 
 private:
     QPainter &m_painter;

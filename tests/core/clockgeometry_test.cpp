@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tavimo {
 void PrintTo(const Point &p, std::ostream *os)
@@ -61,5 +62,38 @@ INSTANTIATE_TEST_SUITE_P(FullHoursAndBetween, HourHandEndTest,
     [](const auto &info) {
         return "at" + std::to_string(info.param.hour) + "h" + std::to_string(info.param.min);
     });
+
+// What every front end draws: the face, the numerals clockwise from 12, the hour hand, the minute
+// hand over it, the hub over both; the hands from the centre to the pixels above.
+TEST(ClockFace, DrawsTheFaceNumeralsHandsAndHubInThatOrder)
+{
+    using Kind = tavimo::ClockShape::Kind;
+    const std::vector<tavimo::ClockShape> shapes = tavimo::ClockFace(10, 25);
+    ASSERT_EQ(shapes.size(), 16U);
+
+    EXPECT_EQ(shapes.front().kind, Kind::Ellipse);
+    EXPECT_EQ(shapes.front().fill, tavimo::kFaceColour);
+    std::string numerals;
+    for (std::size_t i = 1; i <= 12; ++i) {
+        EXPECT_EQ(shapes[i].kind, Kind::Text);
+        numerals += std::string(shapes[i].text) + ' ';
+    }
+    EXPECT_EQ(numerals, "12 1 2 3 4 5 6 7 8 9 10 11 ");
+
+    const tavimo::ClockShape &hourHand = shapes[13];
+    const tavimo::ClockShape &minuteHand = shapes[14];
+    EXPECT_EQ(hourHand.kind, Kind::Line);
+    EXPECT_EQ(hourHand.colour, tavimo::kHourHandColour);
+    EXPECT_EQ(hourHand.from, tavimo::kClockCentre);
+    EXPECT_EQ(hourHand.to, tavimo::HourHandEnd(10, 25));
+    EXPECT_EQ(minuteHand.colour, tavimo::kMinuteHandColour);
+    EXPECT_EQ(minuteHand.to, tavimo::MinuteHandEnd(25));
+    EXPECT_GT(hourHand.penWidth, minuteHand.penWidth);
+
+    const tavimo::ClockShape &hub = shapes.back();
+    EXPECT_EQ(hub.kind, Kind::Ellipse);
+    EXPECT_EQ(hub.from.x + hub.to.x, 2 * tavimo::kClockCentre.x); // centred on the hands' start
+    EXPECT_EQ(hub.from.y + hub.to.y, 2 * tavimo::kClockCentre.y);
+}
 
 } // namespace
