@@ -16,14 +16,16 @@ struct LanguageTag {
 std::string Lower(std::string_view text)
 {
     std::string result(text);
-    std::ranges::transform(result, result.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(result.begin(), result.end(), result.begin(),
+        [](unsigned char c) { return std::tolower(c); });
     return result;
 }
 
 std::string Upper(std::string_view text)
 {
     std::string result(text);
-    std::ranges::transform(result, result.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(result.begin(), result.end(), result.begin(),
+        [](unsigned char c) { return std::toupper(c); });
     return result;
 }
 
@@ -65,7 +67,7 @@ std::string ChooseTranslation(
     std::span<const std::string> preferred, std::span<const std::string> shipped)
 {
     auto find = [&](auto matches) {
-        const auto found = std::ranges::find_if(shipped, matches);
+        const auto found = std::find_if(shipped.begin(), shipped.end(), matches);
         return found == shipped.end() ? std::string() : *found;
     };
     for (const std::string &name : preferred) {

@@ -1,7 +1,6 @@
 #include "wavfile.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -78,16 +77,26 @@ std::vector<std::byte> Widen24(std::span<const std::byte> samples)
     return out;
 }
 
+// std::bit_cast, which the WebAssembly build's standard library lacks.
+template <typename To, typename From>
+To BitCast(const From &from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof(To));
+    return to;
+}
+
 std::vector<std::byte> Narrow64(std::span<const std::byte> samples)
 {
     std::vector<std::byte> out;
     out.reserve(samples.size() / 2);
     for (std::size_t at = 0; at + 8 <= samples.size(); at += 8) {
-        const auto wide = std::bit_cast<double>(Little(samples, at, 8));
+        const auto wide = BitCast<double>(Little(samples, at, 8));
         // Out-of-range and not-a-number samples would be noise at best.
         const float narrow
             = std::isnan(wide) ? 0.0F : static_cast<float>(std::clamp(wide, -1.0, 1.0));
-        PutLittle(out, std::bit_cast<std::uint32_t>(narrow));
+        PutLittle(out, BitCast<std::uint32_t>(narrow));
     }
     return out;
 }

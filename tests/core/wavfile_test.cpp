@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -91,10 +91,13 @@ Bytes LittleBytes(std::initializer_list<std::uint64_t> values, int width)
 template<typename Float, typename Bits> Bytes FloatBytes(std::initializer_list<Float> values)
 {
     Bytes out;
-    for (const Float value : values)
-        for (const std::byte b :
-            LittleBytes({std::bit_cast<Bits>(value)}, static_cast<int>(sizeof(Bits))))
+    static_assert(sizeof(Float) == sizeof(Bits));
+    for (const Float value : values) {
+        Bits bits; // std::bit_cast, which the WebAssembly build's standard library lacks
+        std::memcpy(&bits, &value, sizeof bits);
+        for (const std::byte b : LittleBytes({bits}, static_cast<int>(sizeof(Bits))))
             out.push_back(b);
+    }
     return out;
 }
 

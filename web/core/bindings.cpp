@@ -1,0 +1,143 @@
+// What the web page calls in the quiz's core. Plain values cross over: numbers, strings, and
+// objects with named fields.
+#include "clockgeometry.h"
+#include "judging.h"
+#include "language.h"
+#include "question.h"
+#include "soundcues.h"
+#include "splashcountdown.h"
+#include "texts.h"
+
+#include <emscripten/bind.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace emscripten;
+
+struct WebShape {
+    std::string kind; // "ellipse", "text" or "line"
+    std::string colour; // CSS "#rrggbb"
+    int penWidth;
+    std::string fill;
+    int fontPoints;
+    int x1, y1, x2, y2;
+    std::string text;
+};
+
+std::string Css(tavimo::Colour c)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string css = "#";
+    for (const int part : {c.red, c.green, c.blue}) {
+        css += kHex[part >> 4];
+        css += kHex[part & 15];
+    }
+    return css;
+}
+
+std::vector<WebShape> ClockFace(int hour, int min)
+{
+    std::vector<WebShape> shapes;
+    for (const tavimo::ClockShape &s : tavimo::ClockFace(hour, min)) {
+        const char *kind = s.kind == tavimo::ClockShape::Kind::Ellipse ? "ellipse"
+            : s.kind == tavimo::ClockShape::Kind::Text                 ? "text"
+                                                                       : "line";
+        shapes.push_back({kind, Css(s.colour), s.penWidth, Css(s.fill), s.fontPoints, s.from.x,
+            s.from.y, s.to.x, s.to.y, std::string(s.text)});
+    }
+    return shapes;
+}
+
+tavimo::Time DrawQuestion(double seed)
+{
+    return tavimo::DrawQuestion(static_cast<std::uint32_t>(seed));
+}
+
+std::string Judge(int hour, int min, const std::string &hourText, const std::string &minText)
+{
+    switch (tavimo::Judge({hour, min}, hourText, minText)) {
+    case tavimo::Verdict::Right:
+        return "right";
+    case tavimo::Verdict::Wrong:
+        return "wrong";
+    case tavimo::Verdict::InputError:
+        break;
+    }
+    return "inputError";
+}
+
+std::string RevealText(int hour, int min, const std::string &pattern)
+{
+    return tavimo::RevealText({hour, min}, pattern);
+}
+
+std::string CueFile(bool applause)
+{
+    return std::string(tavimo::CueFile(applause ? tavimo::Cue::Applause : tavimo::Cue::Oops));
+}
+
+std::string ChooseTranslation(
+    const std::vector<std::string> &preferred, const std::vector<std::string> &shipped)
+{
+    return tavimo::ChooseTranslation(preferred, shipped);
+}
+
+std::string Text(const std::string &name)
+{
+    if (name == "inputError")
+        return std::string(tavimo::kInputErrorText);
+    if (name == "reveal")
+        return std::string(tavimo::kRevealPattern);
+    if (name == "score")
+        return std::string(tavimo::kScorePattern);
+    if (name == "soundOff")
+        return std::string(tavimo::kSoundOffCaption);
+    if (name == "soundOn")
+        return std::string(tavimo::kSoundOnCaption);
+    return {};
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(tavimo_core)
+{
+    value_object<tavimo::Time>("Time")
+        .field("hour", &tavimo::Time::hour)
+        .field("min", &tavimo::Time::min);
+    value_object<WebShape>("Shape")
+        .field("kind", &WebShape::kind)
+        .field("colour", &WebShape::colour)
+        .field("penWidth", &WebShape::penWidth)
+        .field("fill", &WebShape::fill)
+        .field("fontPoints", &WebShape::fontPoints)
+        .field("x1", &WebShape::x1)
+        .field("y1", &WebShape::y1)
+        .field("x2", &WebShape::x2)
+        .field("y2", &WebShape::y2)
+        .field("text", &WebShape::text);
+    register_vector<WebShape>("Shapes");
+    register_vector<std::string>("Strings");
+
+    function("clockFace", &ClockFace);
+    function("drawQuestion", &DrawQuestion);
+    function(
+        "bothBoxesFilled",
+        +[](const std::string &h, const std::string &m) { return tavimo::BothBoxesFilled(h, m); });
+    function("judge", &Judge);
+    function("revealText", &RevealText);
+    function(
+        "scoreText", +[](int correct, int judged, const std::string &pattern) {
+            return tavimo::ScoreText(correct, judged, pattern);
+        });
+    function("cueFile", &CueFile);
+    function("cueWanted", &tavimo::CueWanted);
+    function(
+        "soundSwitchCaption", +[](bool on) { return std::string(tavimo::SoundSwitchCaption(on)); });
+    function("chooseTranslation", &ChooseTranslation);
+    function("text", &Text);
+    function(
+        "splashTicksCounted", +[] { return tavimo::kSplashTicksCounted; });
+}
