@@ -3,6 +3,7 @@
 # Safe to run again: it does nothing when everything is present.
 #   scripts/setup.sh            # the Linux program and its tests
 #   scripts/setup.sh windows    # also the Windows cross-build, its installer and Wine
+#   scripts/setup.sh web        # only the web version: emscripten, node, npm, Chromium
 set -euo pipefail
 
 packages=(
@@ -23,6 +24,14 @@ packages=(
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
 )
+if [[ ${1:-} == web ]]; then
+  packages=(
+    # the core in WebAssembly, the page's tools and tests (node's own npm where node came without),
+    # a browser for the tests, and ImageMagick for the app icons
+    cmake googletest emscripten nodejs chromium imagemagick python3
+  )
+  command -v npm >/dev/null || packages+=(npm)
+fi
 if [[ ${1:-} == windows ]]; then
   packages+=(
     # the cross toolkit, built from Debian's own Qt source

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the web version and measures it in Debian's Chromium (bench/web), printing rows of figures.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build-web.sh" >/dev/null
+cd "$root/web"
+# The benchmark lives beside the others in bench/; it takes the page's test tools from here.
+NODE_PATH="$root/web/node_modules" npx playwright test -c playwright.bench.config.ts --reporter=line 2>&1 | grep '^|'

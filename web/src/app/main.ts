@@ -1,0 +1,47 @@
+import { chooseLanguage, type CoreModule } from './core.js';
+import { CuePlayer } from './cues.js';
+import { Quiz, type Layout } from './quiz.js';
+import { Texts, type Entries } from './texts.js';
+
+const kSplashMilliseconds = 6000;
+
+async function json<T>(url: string): Promise<T> {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  return (await response.json()) as T;
+}
+
+async function loadCore(): Promise<CoreModule> {
+  const { default: factory } = (await import('../tavimo-core.mjs' as string)) as {
+    default: () => Promise<CoreModule>;
+  };
+  return factory();
+}
+
+async function start(): Promise<void> {
+  // The splash is in the page itself, so it paints at once; it stays six seconds whatever is
+  // pressed, while the rest loads.
+  const splashOver = new Promise((resolve) => setTimeout(resolve, kSplashMilliseconds));
+  if ('serviceWorker' in navigator) void navigator.serviceWorker.register('sw.js').catch(() => {});
+
+  const [core, layout, shipped] = await Promise.all([
+    loadCore(),
+    json<Layout>('data/layout.json'),
+    json<string[]>('data/languages.json'),
+  ]);
+  const language = chooseLanguage(core, navigator.languages, shipped);
+  const texts = new Texts(language, language ? await json<Entries>(`data/i18n/${language}.json`) : {});
+  document.documentElement.lang = texts.tag;
+  document.documentElement.dir = texts.direction;
+
+  const cues = new CuePlayer();
+  cues.prefetch([core.cueFile(true), core.cueFile(false)]);
+  const stage = document.getElementById('stage') as HTMLElement;
+  const quiz = new Quiz(stage, core, layout, texts, cues);
+
+  await splashOver;
+  document.getElementById('splash')?.remove();
+  quiz.start();
+}
+
+void start();

@@ -1,0 +1,168 @@
+import { test, expect } from '@playwright/test';
+import { answer, cuesHeard, listenToCues, message, pastSplash, readClock, score } from './tavimo';
+
+test.beforeEach(async ({ page }) => {
+  await listenToCues(page);
+  await page.goto('/');
+});
+
+test('the splash shows six seconds, whatever is pressed, then the clock with the hour box ready', async ({ page }) => {
+  await expect(page.locator('#splash img')).toBeVisible();
+  await expect(page.locator('#stage')).toBeHidden();
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Escape');
+  await page.mouse.click(400, 300);
+  await expect(page.locator('#splash img')).toBeVisible();
+  await pastSplash(page);
+  // Six seconds from the page's start, as the page's own clock counts them.
+  expect(await page.evaluate(() => performance.now())).toBeGreaterThanOrEqual(6000);
+  await expect(page.locator('#splash')).toHaveCount(0);
+  await expect(page.locator('#Label1')).toHaveText('Enter Time:');
+  await expect(score(page)).toHaveText('Correct:');
+  await expect(page.locator('#lblSound')).toHaveText('Turn Sound Off');
+  await expect(page.locator('#Label3')).toHaveText('Minute Answer Will Be Divisible by 5\nExample: 2:55 But Never 2:53');
+  const time = await readClock(page);
+  expect(time.hour).toBeGreaterThanOrEqual(1);
+  expect(time.min % 5).toBe(0);
+});
+
+test('a right answer is applauded and counted, a wrong one shows the right time', async ({ page }) => {
+  await pastSplash(page);
+  const first = await readClock(page);
+  await answer(page, first.hour, first.min);
+  await expect(score(page)).toHaveText('Correct: 1/1');
+  await expect(message(page)).toBeHidden();
+  await expect(page.locator('#edHour')).toHaveValue('');
+  await expect(page.locator('#edMin')).toHaveValue('');
+  await expect(page.locator('#edHour')).toBeFocused();
+  await expect.poll(() => cuesHeard(page)).toEqual(['applause']);
+
+  const second = await readClock(page);
+  await answer(page, (second.hour % 12) + 1, second.min);
+  await expect(message(page)).toBeVisible();
+  await expect(page.locator('#messageText')).toHaveText(`The Time Is: ${second.hour} : ${String(second.min).padStart(2, '0')}`);
+  // While the message is up, the answer and the clock stay as they were.
+  await expect(page.locator('#edHour')).toHaveValue(String((second.hour % 12) + 1));
+  await expect(score(page)).toHaveText('Correct: 1/1');
+  await expect.poll(() => cuesHeard(page)).toEqual(['applause', 'oops']);
+  await page.keyboard.press('Enter');
+  await expect(message(page)).toBeHidden();
+  await expect(score(page)).toHaveText('Correct: 1/2');
+  await expect(page.locator('#edHour')).toHaveValue('');
+  await expect(page.locator('#edHour')).toBeFocused();
+});
+
+test('something other than a number is refused, the boxes emptied and nothing counted', async ({ page }) => {
+  await pastSplash(page);
+  await answer(page, 'ab', '5');
+  await expect(page.locator('#messageText')).toHaveText(
+    'Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again',
+  );
+  await page.locator('#messageOk').click();
+  await expect(message(page)).toBeHidden();
+  await expect(score(page)).toHaveText('Correct:');
+  await expect(page.locator('#edHour')).toHaveValue('');
+  await expect(page.locator('#edMin')).toHaveValue('');
+  await expect(page.locator('#edHour')).toBeFocused();
+  expect(await cuesHeard(page)).toEqual([]);
+});
+
+test('Enter with a box empty does nothing; full-width and Arabic-Indic digits are read', async ({ page }) => {
+  await pastSplash(page);
+  await page.locator('#edHour').fill('3');
+  await page.locator('#edHour').press('Enter');
+  await expect(message(page)).toBeHidden();
+  await expect(score(page)).toHaveText('Correct:');
+  const { hour, min } = await readClock(page);
+  const fullWidth = (n: number) => String(n).replace(/\d/g, (d) => String.fromCharCode(0xff10 + Number(d)));
+  await answer(page, fullWidth(hour), fullWidth(min));
+  await expect(score(page)).toHaveText('Correct: 1/1');
+  const next = await readClock(page);
+  const arabicIndic = (n: number) => String(n).replace(/\d/g, (d) => String.fromCharCode(0x660 + Number(d)));
+  await answer(page, arabicIndic(next.hour), arabicIndic(next.min));
+  await expect(score(page)).toHaveText('Correct: 2/2');
+});
+
+test('a held Enter does not dismiss the message; a fresh one does', async ({ page }) => {
+  await pastSplash(page);
+  const { hour, min } = await readClock(page);
+  await page.locator('#edHour').fill(String((hour % 12) + 1));
+  await page.locator('#edMin').fill(String(min));
+  await page.keyboard.down('Enter');
+  await expect(message(page)).toBeVisible();
+  for (let i = 0; i < 5; ++i) await page.keyboard.down('Enter'); // the key repeating
+  await page.waitForTimeout(300); // let any wrongly dismissed message go
+  await expect(message(page)).toBeVisible();
+  await page.keyboard.up('Enter');
+  await page.keyboard.press('Enter');
+  await expect(message(page)).toBeHidden();
+  await expect(score(page)).toHaveText('Correct: 0/1');
+});
+
+test('on a busy machine a double Enter judges one answer and keeps the message up', async ({ page }) => {
+  await pastSplash(page);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 20 });
+  const right = await readClock(page);
+  await page.locator('#edHour').fill(String(right.hour));
+  await page.locator('#edMin').fill(String(right.min));
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Enter');
+  await expect(score(page)).toHaveText('Correct: 1/1');
+
+  const wrong = await readClock(page);
+  await page.locator('#edHour').fill(String((wrong.hour % 12) + 1));
+  await page.locator('#edMin').fill(String(wrong.min));
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Enter');
+  await expect(message(page)).toBeVisible();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await page.waitForTimeout(500);
+  await expect(message(page)).toBeVisible();
+  await page.keyboard.press('Enter');
+  await expect(score(page)).toHaveText('Correct: 1/2');
+});
+
+test('keyboard alone: Tab through the controls, Ctrl+M switches the sound off and on', async ({ page }) => {
+  await pastSplash(page);
+  await page.keyboard.press('Tab');
+  await expect(page.locator('#edMin')).toBeFocused();
+  await page.keyboard.press('Tab');
+  await expect(page.locator('#btnSubmit')).toBeFocused();
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  await expect(page.locator('#edHour')).toBeFocused();
+
+  await page.keyboard.press('Control+m');
+  await expect(page.locator('#lblSound')).toHaveText('Turn Sound On');
+  const { hour, min } = await readClock(page);
+  await page.keyboard.type(String(hour));
+  await page.keyboard.press('Tab');
+  await page.keyboard.type(String(min));
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Space'); // Submit
+  await expect(score(page)).toHaveText('Correct: 1/1');
+  expect(await cuesHeard(page)).toEqual([]);
+
+  await page.keyboard.press('Control+m');
+  await expect(page.locator('#lblSound')).toHaveText('Turn Sound Off');
+  const next = await readClock(page);
+  await answer(page, next.hour, next.min);
+  await expect.poll(() => cuesHeard(page)).toEqual(['applause']);
+});
+
+test('the sound switch answers a click; a cue file that cannot be had stays silent', async ({ page }) => {
+  await page.route('**/Sound/Claps.wav', (route) => route.abort());
+  await page.reload();
+  await pastSplash(page);
+  await page.locator('#lblSound').click();
+  await expect(page.locator('#lblSound')).toHaveText('Turn Sound On');
+  await page.locator('#lblSound').click();
+  await expect(page.locator('#lblSound')).toHaveText('Turn Sound Off');
+  const { hour, min } = await readClock(page);
+  await answer(page, hour, min);
+  await expect(score(page)).toHaveText('Correct: 1/1');
+  const next = await readClock(page);
+  await answer(page, (next.hour % 12) + 1, next.min);
+  await expect.poll(() => cuesHeard(page)).toEqual(['oops']);
+});
