@@ -2,37 +2,36 @@
 // the one still playing; a file that is missing or cannot be decoded stays silent.
 export class CuePlayer {
   private context: AudioContext | null = null;
-  private readonly buffers = new Map<string, Promise<AudioBuffer | null>>();
+  private readonly fetched = new Map<string, Promise<ArrayBuffer | null>>();
+  private readonly decodedBuffers = new Map<string, Promise<AudioBuffer | null>>();
   private playing: AudioBufferSourceNode | null = null;
+  private latest = 0; // the cue asked for last; one asked for before it never starts
 
-  // Starts fetching and decoding while the player reads the splash; decoding waits for the
-  // first cue, as browsers start audio only after a gesture.
+  // Starts fetching while the player reads the splash; decoding waits for the first cue, as
+  // browsers start audio only after a gesture.
   prefetch(files: readonly string[]): void {
-    for (const file of files) this.bytes(file);
+    for (const file of files) void this.bytes(file);
   }
 
   play(file: string): void {
-    const context = this.audio();
     this.stop();
+    const cue = this.latest;
+    const context = this.audio();
     void this.decoded(file).then((buffer) => {
-      if (!buffer || this.requested !== file) return;
+      if (!buffer || cue !== this.latest) return;
       const source = context.createBufferSource();
       source.buffer = buffer;
       source.connect(context.destination);
       source.start();
       this.playing = source;
     });
-    this.requested = file;
   }
 
   stop(): void {
-    this.requested = null;
+    ++this.latest;
     this.playing?.stop();
     this.playing = null;
   }
-
-  private requested: string | null = null;
-  private readonly fetched = new Map<string, Promise<ArrayBuffer | null>>();
 
   private bytes(file: string): Promise<ArrayBuffer | null> {
     let bytes = this.fetched.get(file);
@@ -46,13 +45,13 @@ export class CuePlayer {
   }
 
   private decoded(file: string): Promise<AudioBuffer | null> {
-    let buffer = this.buffers.get(file);
+    let buffer = this.decodedBuffers.get(file);
     if (!buffer) {
       const context = this.audio();
       buffer = this.bytes(file).then((bytes) =>
         bytes ? context.decodeAudioData(bytes.slice(0)).catch(() => null) : null,
       );
-      this.buffers.set(file, buffer);
+      this.decodedBuffers.set(file, buffer);
     }
     return buffer;
   }

@@ -120,10 +120,6 @@ export class Quiz {
     this.hour.focus();
   }
 
-  get shownTime(): Time {
-    return this.question;
-  }
-
   // The hint wraps within its width; rather than run into the score line below, its text is made
   // a little smaller, never below what a child reads easily.
   private fitHint(): void {

@@ -1,5 +1,5 @@
 import { test, expect } from '@playwright/test';
-import { answer, cuesHeard, listenToCues, message, pastSplash, readClock, score } from './tavimo';
+import { answer, cueEvents, cuesHeard, listenToCues, message, pastSplash, readClock, score } from './tavimo';
 
 test.beforeEach(async ({ page }) => {
   await listenToCues(page);
@@ -44,7 +44,8 @@ test('a right answer is applauded and counted, a wrong one shows the right time'
   // While the message is up, the answer and the clock stay as they were.
   await expect(page.locator('#edHour')).toHaveValue(String((second.hour % 12) + 1));
   await expect(score(page)).toHaveText('Correct: 1/1');
-  await expect.poll(() => cuesHeard(page)).toEqual(['applause', 'oops']);
+  // The Oops cuts the applause short, if it was still playing.
+  await expect.poll(() => cueEvents(page)).toEqual(['applause', 'stopped', 'oops']);
   await page.keyboard.press('Enter');
   await expect(message(page)).toBeHidden();
   await expect(score(page)).toHaveText('Correct: 1/2');

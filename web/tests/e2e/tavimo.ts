@@ -46,23 +46,33 @@ export async function answer(page: Page, hour: number | string, min: number | st
   await page.locator('#edMin').press('Enter');
 }
 
-// Records the cues the page starts, by their length in seconds (the applause lasts 1.5 s, the
-// Oops about half a second), before the page's own script runs.
+// Records the cues the page starts, by their length (the applause lasts 1.5 s, the Oops about
+// half a second), and the cues it stops, before the page's own script runs.
 export async function listenToCues(page: Page): Promise<void> {
   await page.addInitScript(() => {
-    const record: number[] = [];
-    (window as unknown as { cues: number[] }).cues = record;
+    const record: string[] = [];
+    (window as unknown as { cues: string[] }).cues = record;
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (this: AudioBufferSourceNode, ...args: [number?, number?, number?]) {
-      record.push(this.buffer?.duration ?? 0);
+      record.push((this.buffer?.duration ?? 0) > 1 ? 'applause' : 'oops');
       return start.apply(this, args);
+    };
+    const stop = AudioScheduledSourceNode.prototype.stop;
+    AudioScheduledSourceNode.prototype.stop = function (this: AudioScheduledSourceNode, when?: number) {
+      record.push('stopped');
+      return stop.call(this, when);
     };
   });
 }
 
+// The cues started, in order.
 export async function cuesHeard(page: Page): Promise<string[]> {
-  const seconds = await page.evaluate(() => (window as unknown as { cues: number[] }).cues);
-  return seconds.map((s) => (s > 1 ? 'applause' : 'oops'));
+  return (await cueEvents(page)).filter((e) => e !== 'stopped');
+}
+
+// The cues started and stopped, in order.
+export async function cueEvents(page: Page): Promise<string[]> {
+  return page.evaluate(() => (window as unknown as { cues: string[] }).cues);
 }
 
 export const score = (page: Page) => page.locator('#lblCorrect');
