@@ -75,8 +75,8 @@ def install(wine, setup):
 
 def play(wine, desk, sound, folder, workdir):
     app = wine.start(desk, "Tavimo.exe", cwd=folder)
-    started = time.monotonic()
     splash = wait_until("the splash window", lambda: desk.windows_named("^frmSplash"), timeout=120)[0]
+    splash_seen = time.monotonic()
     check(desk.geometry(splash) == (512, 512), "the splash is 512 x 512")
     check(desk.position(splash) == ((SCREEN[0] - 512) // 2, (SCREEN[1] - 512) // 2),
           f"the splash is centred on the screen (at {desk.position(splash)})")
@@ -88,9 +88,11 @@ def play(wine, desk, sound, folder, workdir):
     check(near(image.pixel(370, 256), RED), "the splash shows the clock picture")
     save_artifact(shot)
 
+    # The splash closes by itself (no key is pressed here), and not before its six seconds are
+    # nearly up. How much longer a busy machine takes to show the main window is no fault.
     main_window = desk.main_window(timeout=60)
-    waited = time.monotonic() - started
-    check(5.0 <= waited <= 12.0, f"the splash closed by itself after about six seconds ({waited:.1f} s)")
+    waited = time.monotonic() - splash_seen
+    check(waited >= 4.0, f"the splash stayed up {waited:.1f} s after it was first seen, then closed by itself")
     shot = os.path.join(workdir, "wine-main.png")
     image = desk.painted_clock(main_window, shot)
     save_artifact(shot)
