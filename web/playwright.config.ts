@@ -11,14 +11,14 @@ export default defineConfig({
   reporter: [['list']],
   outputDir: '../build-web/test-results',
   use: {
-    baseURL: `http://localhost:${port}/`,
+    baseURL: `http://127.0.0.1:${port}/`,
     launchOptions: { executablePath: process.env.TAVIMO_CHROMIUM ?? '/usr/bin/chromium' },
     serviceWorkers: 'block',
     screenshot: 'only-on-failure',
   },
   webServer: {
     command: `python3 -m http.server ${port} --bind 127.0.0.1 --directory ../build-web/site`,
-    url: `http://localhost:${port}/`,
+    url: `http://127.0.0.1:${port}/`,
     reuseExistingServer: false,
     stdout: 'ignore',
     stderr: 'ignore',
