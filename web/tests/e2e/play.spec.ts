@@ -152,8 +152,9 @@ test('keyboard alone: Tab through the controls, Ctrl+M switches the sound off an
   await expect.poll(() => cuesHeard(page)).toEqual(['applause']);
 });
 
-test('the sound switch answers a click; a cue file that cannot be had stays silent', async ({ page }) => {
+test('the sound switch answers a click; cue files missing or unplayable stay silent', async ({ page }) => {
   await page.route('**/Sound/Claps.wav', (route) => route.abort());
+  await page.route('**/Sound/Oops.wav', (route) => route.fulfill({ contentType: 'audio/wav', body: 'RIFF, but not a sound' }));
   await page.reload();
   await pastSplash(page);
   await page.locator('#lblSound').click();
@@ -165,5 +166,8 @@ test('the sound switch answers a click; a cue file that cannot be had stays sile
   await expect(score(page)).toHaveText('Correct: 1/1');
   const next = await readClock(page);
   await answer(page, (next.hour % 12) + 1, next.min);
-  await expect.poll(() => cuesHeard(page)).toEqual(['oops']);
+  await page.keyboard.press('Enter');
+  await expect(score(page)).toHaveText('Correct: 1/2');
+  await page.waitForTimeout(500); // a cue decoded late would start now
+  expect(await cuesHeard(page)).toEqual([]);
 });
