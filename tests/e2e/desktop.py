@@ -140,8 +140,10 @@ class Desktop:
                 continue
             read_fd, write_fd = os.pipe()
             xvfb = subprocess.Popen(
+                # -noreset: by default the server resets when its last client leaves (the check
+                # below), and a client connecting during that reset is turned away.
                 ["Xvfb", f":{number}", "-displayfd", str(write_fd), "-screen", "0",
-                 f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+                 f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
                 pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_fd)
             with os.fdopen(read_fd) as ready:
@@ -158,17 +160,28 @@ class Desktop:
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "SESSION_MANAGER"):
             self.env.pop(name, None)
         self.env["LANG"] = "C.UTF-8"  # English unless a test asks for another language
-        self.wm_log = tempfile.TemporaryFile()
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.wm_log, stderr=self.wm_log)
-        self.processes.append(wm)
-        try:
-            wait_until("the window manager",
-                       lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), timeout=60)
-        except Failure:
-            self.wm_log.seek(0)
-            said = self.wm_log.read().decode(errors="replace").strip()[-500:]
-            raise Failure(f"the window manager did not start on :{number} (openbox "
-                          f"{'ended with ' + str(wm.returncode) if wm.poll() is not None else 'still running'}: {said!r})")
+        # A window manager that could not connect is started again: the last of three tries
+        # says why it failed.
+        def managing():
+            return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+
+        for attempt in range(3):
+            self.wm_log = tempfile.TemporaryFile()
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.wm_log, stderr=self.wm_log)
+            self.processes.append(wm)
+            try:
+                wait_until("the window manager", lambda: wm.poll() is not None or managing(), timeout=60)
+            except Failure:
+                pass
+            if wm.poll() is None and managing():
+                return
+            if wm.poll() is None or attempt == 2:
+                break  # running but not managing, or out of tries
+            self.processes.remove(wm)
+        self.wm_log.seek(0)
+        said = self.wm_log.read().decode(errors="replace").strip()[-500:]
+        raise Failure(f"the window manager did not start on :{number} (openbox "
+                      f"{'ended with ' + str(wm.returncode) if wm.poll() is not None else 'still running'}: {said!r})")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
