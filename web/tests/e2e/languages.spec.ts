@@ -1,5 +1,5 @@
 import { test, expect } from '@playwright/test';
-import { answer, message, pastSplash, readClock, score } from './tavimo';
+import { answer, message, messageOnScreen, pastSplash, readClock, score } from './tavimo';
 
 test.describe('German', () => {
   test.use({ locale: 'de-DE' });
@@ -21,6 +21,7 @@ test.describe('German', () => {
       `Es ist ${wrong.hour}:${String(wrong.min).padStart(2, '0')} Uhr`,
     );
     await expect(page.locator('#messageOk')).toHaveText('OK');
+    await messageOnScreen(page);
     await page.keyboard.press('Enter');
     await expect(message(page)).toBeHidden();
   });

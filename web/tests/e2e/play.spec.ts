@@ -1,5 +1,16 @@
 import { test, expect } from '@playwright/test';
-import { answer, cueEvents, cuesHeard, listenToCues, message, pastSplash, readClock, score } from './tavimo';
+import {
+  answer,
+  cueEvents,
+  cuesHeard,
+  doubleEnterWhileBusy,
+  listenToCues,
+  message,
+  messageOnScreen,
+  pastSplash,
+  readClock,
+  score,
+} from './tavimo';
 
 test.beforeEach(async ({ page }) => {
   await listenToCues(page);
@@ -46,6 +57,7 @@ test('a right answer is applauded and counted, a wrong one shows the right time'
   await expect(score(page)).toHaveText('Correct: 1/1');
   // The Oops cuts the applause short, if it was still playing.
   await expect.poll(() => cueEvents(page)).toEqual(['applause', 'stopped', 'oops']);
+  await messageOnScreen(page);
   await page.keyboard.press('Enter');
   await expect(message(page)).toBeHidden();
   await expect(score(page)).toHaveText('Correct: 1/2');
@@ -90,7 +102,7 @@ test('a held Enter does not dismiss the message; a fresh one does', async ({ pag
   await page.locator('#edHour').fill(String((hour % 12) + 1));
   await page.locator('#edMin').fill(String(min));
   await page.keyboard.down('Enter');
-  await expect(message(page)).toBeVisible();
+  await messageOnScreen(page);
   for (let i = 0; i < 5; ++i) await page.keyboard.down('Enter'); // the key repeating
   await page.waitForTimeout(300); // let any wrongly dismissed message go
   await expect(message(page)).toBeVisible();
@@ -102,23 +114,19 @@ test('a held Enter does not dismiss the message; a fresh one does', async ({ pag
 
 test('on a busy machine a double Enter judges one answer and keeps the message up', async ({ page }) => {
   await pastSplash(page);
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 20 });
   const right = await readClock(page);
   await page.locator('#edHour').fill(String(right.hour));
   await page.locator('#edMin').fill(String(right.min));
-  await page.keyboard.press('Enter');
-  await page.keyboard.press('Enter');
+  await doubleEnterWhileBusy(page);
   await expect(score(page)).toHaveText('Correct: 1/1');
+  await expect(message(page)).toBeHidden();
 
   const wrong = await readClock(page);
   await page.locator('#edHour').fill(String((wrong.hour % 12) + 1));
   await page.locator('#edMin').fill(String(wrong.min));
-  await page.keyboard.press('Enter');
-  await page.keyboard.press('Enter');
-  await expect(message(page)).toBeVisible();
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  await page.waitForTimeout(500);
+  await doubleEnterWhileBusy(page);
+  await messageOnScreen(page);
+  await page.waitForTimeout(300); // let a wrongly taken second Enter close it
   await expect(message(page)).toBeVisible();
   await page.keyboard.press('Enter');
   await expect(score(page)).toHaveText('Correct: 1/2');
@@ -166,6 +174,7 @@ test('the sound switch answers a click; cue files missing or unplayable stay sil
   await expect(score(page)).toHaveText('Correct: 1/1');
   const next = await readClock(page);
   await answer(page, (next.hour % 12) + 1, next.min);
+  await messageOnScreen(page);
   await page.keyboard.press('Enter');
   await expect(score(page)).toHaveText('Correct: 1/2');
   await page.waitForTimeout(500); // a cue decoded late would start now

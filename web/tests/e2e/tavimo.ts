@@ -77,3 +77,34 @@ export async function cueEvents(page: Page): Promise<string[]> {
 
 export const score = (page: Page) => page.locator('#lblCorrect');
 export const message = (page: Page) => page.locator('#message');
+
+// Waits for the message to be up and painted, as a person sees it before answering it: keys
+// pressed earlier were meant for the answer and do not close it.
+export async function messageOnScreen(page: Page): Promise<void> {
+  await expect(message(page)).toBeVisible();
+  await page.evaluate(
+    () => new Promise<void>((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(() => resolve())))),
+  );
+}
+
+// Two presses of Enter made while the page is too busy to take them: both wait in its queue with
+// the times they were pressed, as on a loaded machine, and arrive after the first has been judged.
+export async function doubleEnterWhileBusy(page: Page): Promise<void> {
+  const cdp = await page.context().newCDPSession(page);
+  const pressedAt = Date.now() / 1000;
+  const key = (type: 'keyDown' | 'keyUp', offset: number) =>
+    cdp.send('Input.dispatchKeyEvent', {
+      type,
+      key: 'Enter',
+      code: 'Enter',
+      windowsVirtualKeyCode: 13,
+      ...(type === 'keyDown' ? { text: '\r' } : {}),
+      timestamp: pressedAt + offset,
+    });
+  const busy = page.evaluate(() => {
+    const end = performance.now() + 1500;
+    while (performance.now() < end);
+  });
+  await Promise.all([busy, key('keyDown', 0), key('keyUp', 0.05), key('keyDown', 0.1), key('keyUp', 0.15)]);
+  await cdp.detach();
+}
