@@ -78,8 +78,7 @@ std::vector<std::byte> Widen24(std::span<const std::byte> samples)
 }
 
 // std::bit_cast, which the WebAssembly build's standard library lacks.
-template <typename To, typename From>
-To BitCast(const From &from)
+template<typename To, typename From> To BitCast(const From &from)
 {
     static_assert(sizeof(To) == sizeof(From));
     To to;
