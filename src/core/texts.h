@@ -16,6 +16,10 @@ namespace tavimo {
 
 inline constexpr const char *kTextContext = "Quiz";
 
+// The hint under the answer boxes is made smaller to fit its place, but never smaller than this
+// many pixels: smaller is hard for a child to read. A text that still does not fit is shortened.
+inline constexpr int kSmallestHintPixels = 11;
+
 //: Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.
 inline constexpr std::string_view kInputErrorText = TAVIMO_TEXT("Quiz",
     "Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again");

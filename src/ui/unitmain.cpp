@@ -26,7 +26,6 @@ const QColor clCream(255, 251, 240);
 const QColor clBlack(0, 0, 0);
 
 const QSize kRestoredClientSize(775, 525);
-constexpr int kSmallestHintPixels = 11; // smaller is hard for a child to read
 const QKeySequence kSoundShortcut(Qt::CTRL | Qt::Key_M);
 
 // Labels fit their caption, growing and shrinking with it.
@@ -48,7 +47,8 @@ void FitHint(QLabel &hint, int bottomLimit)
     for (;;) {
         hint.setStyleSheet(ink + QStringLiteral(" font-size: %1px;").arg(pixels));
         hint.ensurePolished(); // the style sheet's font takes effect
-        if (hint.y() + hint.heightForWidth(width) <= bottomLimit || pixels <= kSmallestHintPixels)
+        if (hint.y() + hint.heightForWidth(width) <= bottomLimit
+            || pixels <= tavimo::kSmallestHintPixels)
             break;
         --pixels;
     }

@@ -140,4 +140,6 @@ EMSCRIPTEN_BINDINGS(tavimo_core)
     function("text", &Text);
     function(
         "splashTicksCounted", +[] { return tavimo::kSplashTicksCounted; });
+    function(
+        "smallestHintPixels", +[] { return tavimo::kSmallestHintPixels; });
 }

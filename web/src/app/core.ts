@@ -38,6 +38,8 @@ export interface CoreModule {
   soundSwitchCaption(soundOn: boolean): string;
   chooseTranslation(preferred: Vector<string>, shipped: Vector<string>): string;
   text(name: 'inputError' | 'reveal' | 'score' | 'soundOff' | 'soundOn'): string;
+  splashTicksCounted(): number;
+  smallestHintPixels(): number;
 }
 
 // The core's clock as a plain array (the core's list is freed at once).

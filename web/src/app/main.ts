@@ -3,7 +3,7 @@ import { CuePlayer } from './cues.js';
 import { Quiz, type Layout } from './quiz.js';
 import { Texts, type Entries } from './texts.js';
 
-const kSplashMilliseconds = 6000;
+const kSplashTickMilliseconds = 1000;
 
 async function json<T>(url: string): Promise<T> {
   const response = await fetch(url);
@@ -19,9 +19,10 @@ async function loadCore(): Promise<CoreModule> {
 }
 
 async function start(): Promise<void> {
-  // The splash is in the page itself, so it paints at once; it stays six seconds whatever is
-  // pressed, while the rest loads.
-  const splashOver = new Promise((resolve) => setTimeout(resolve, kSplashMilliseconds));
+  // The splash is in the page itself, so it paints at once; it stays whatever is pressed, while
+  // the rest loads, for as long as the desktop's: its counted one-second ticks and the one that
+  // closes it, about six seconds.
+  const splashShown = performance.now();
   if ('serviceWorker' in navigator) void navigator.serviceWorker.register('sw.js').catch(() => {});
 
   const [core, layout, shipped] = await Promise.all([
@@ -39,7 +40,9 @@ async function start(): Promise<void> {
   const stage = document.getElementById('stage') as HTMLElement;
   const quiz = new Quiz(stage, core, layout, texts, cues);
 
-  await splashOver;
+  const splashTicks = core.splashTicksCounted() + 1;
+  const splashLeft = splashShown + splashTicks * kSplashTickMilliseconds - performance.now();
+  await new Promise((resolve) => setTimeout(resolve, Math.max(0, splashLeft)));
   document.getElementById('splash')?.remove();
   quiz.start();
 }

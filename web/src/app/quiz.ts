@@ -20,7 +20,6 @@ const kDesignHeight = 600;
 const kClockSize = 550; // the clock's canvas covers the face and its ring, from the corner
 const kSoundShortcut = 'Ctrl+M';
 const kHintPixels = 13;
-const kSmallestHintPixels = 11; // smaller is hard for a child to read
 
 // The main window of the desktop program, as a page: the clock, the two answer boxes, Submit, the
 // hint, the score line and the sound switch, each where the main window's form puts it.
@@ -123,7 +122,7 @@ export class Quiz {
   // The hint wraps within its width; rather than run into the score line below, its text is made
   // a little smaller, never below what a child reads easily.
   private fitHint(): void {
-    for (let pixels = kHintPixels; pixels >= kSmallestHintPixels; --pixels) {
+    for (let pixels = kHintPixels; pixels >= this.core.smallestHintPixels(); --pixels) {
       this.hint.style.fontSize = `${pixels}px`;
       if (this.hint.offsetTop + this.hint.offsetHeight <= this.score.offsetTop) return;
     }
