@@ -79,9 +79,10 @@ class SoundServer:
             windows.append((sum(s * s for s in chunk) / WINDOW) ** 0.5 > LOUD)
         return windows
 
-    def heard(self, since, quiet=0.3):
-        """The length in seconds of the first sound since the mark, once that much quiet has
-        followed it; else None."""
+    def heard(self, since, quiet=1.0):
+        """How long the first cue since the mark sounded, in seconds, once that much quiet has
+        followed it; else None. The loud time is counted, not the span: a player starved of the
+        CPU on a busy machine plays a cue in pieces, and the pieces still make the whole cue."""
         windows = self.loud_windows(since)
         if True not in windows:
             return None
@@ -90,7 +91,7 @@ class SoundServer:
         quiet_after = [i for i in range(first, len(windows) - needed + 1) if not any(windows[i:i + needed])]
         if not quiet_after:
             return None  # still sounding, or not yet quiet long enough
-        return (quiet_after[0] - first) * WINDOW / RATE
+        return windows[first:quiet_after[0]].count(True) * WINDOW / RATE
 
     def wait_heard(self, since, what):
         return wait_until(what, lambda: self.heard(since), timeout=15)

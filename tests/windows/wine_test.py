@@ -15,8 +15,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from cues_heard_test import SoundServer  # noqa: E402
 from desktop import BLACK, RED, Desktop, check, near, read_clock, run_test, save_artifact, wait_until  # noqa: E402
+from soundserver import SoundServer  # noqa: E402
 
 SCREEN = (1280, 1024)
 WINE = shutil.which("wine64") or "/usr/lib/wine/wine64"
