@@ -87,7 +87,9 @@ def play(program, desktop_entry, workdir):
         main_window = desk.main_window()
         waited = time.monotonic() - started
         check(not desk.windows_named("^frmSplash"), "the splash has gone when the main window appears")
-        check(5.0 <= waited <= 9.0, f"the splash stayed its six seconds despite Escape ({waited:.1f} s)")
+        # Escape did not end it early; the exact length is the splash's own test. How long a busy
+        # machine takes to start the program and show the main window is no fault.
+        check(waited >= 5.0, f"the splash stayed its six seconds despite Escape ({waited:.1f} s)")
         wm_class = desk.prop(main_window, "WM_CLASS").split("=")[1].replace('"', "").split(",")[-1].strip()
         with open(desktop_entry) as entry:
             check(f"StartupWMClass={wm_class}\n" in entry.read(),
