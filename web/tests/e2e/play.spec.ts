@@ -2,8 +2,10 @@ import { test, expect } from '@playwright/test';
 import {
   answer,
   cueEvents,
+  cueLoads,
   cuesHeard,
   doubleEnterWhileBusy,
+  inputHandled,
   listenToCues,
   message,
   messageOnScreen,
@@ -104,8 +106,8 @@ test('a held Enter does not dismiss the message; a fresh one does', async ({ pag
   await page.keyboard.down('Enter');
   await messageOnScreen(page);
   for (let i = 0; i < 5; ++i) await page.keyboard.down('Enter'); // the key repeating
-  await page.waitForTimeout(300); // let any wrongly dismissed message go
-  await expect(message(page)).toBeVisible();
+  await inputHandled(page);
+  expect(await message(page).isVisible()).toBe(true);
   await page.keyboard.up('Enter');
   await page.keyboard.press('Enter');
   await expect(message(page)).toBeHidden();
@@ -126,8 +128,8 @@ test('on a busy machine a double Enter judges one answer and keeps the message u
   await page.locator('#edMin').fill(String(wrong.min));
   await doubleEnterWhileBusy(page);
   await messageOnScreen(page);
-  await page.waitForTimeout(300); // let a wrongly taken second Enter close it
-  await expect(message(page)).toBeVisible();
+  await inputHandled(page);
+  expect(await message(page).isVisible()).toBe(true);
   await page.keyboard.press('Enter');
   await expect(score(page)).toHaveText('Correct: 1/2');
 });
@@ -177,6 +179,7 @@ test('the sound switch answers a click; cue files missing or unplayable stay sil
   await messageOnScreen(page);
   await page.keyboard.press('Enter');
   await expect(score(page)).toHaveText('Correct: 1/2');
-  await page.waitForTimeout(500); // a cue decoded late would start now
+  // Once the missing file has failed and the broken one has been refused, nothing can sound later.
+  await expect.poll(() => cueLoads(page)).toEqual(expect.arrayContaining(['not fetched', 'not decoded']));
   expect(await cuesHeard(page)).toEqual([]);
 });

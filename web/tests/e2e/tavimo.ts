@@ -47,11 +47,13 @@ export async function answer(page: Page, hour: number | string, min: number | st
 }
 
 // Records the cues the page starts, by their length (the applause lasts 1.5 s, the Oops about
-// half a second), and the cues it stops, before the page's own script runs.
+// half a second), and the cues it stops, before the page's own script runs; and how each try to
+// load a cue file ended, so a test can wait until there is nothing left that could still sound.
 export async function listenToCues(page: Page): Promise<void> {
   await page.addInitScript(() => {
     const record: string[] = [];
-    (window as unknown as { cues: string[] }).cues = record;
+    const loads: string[] = [];
+    Object.assign(window, { cues: record, cueLoads: loads });
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (this: AudioBufferSourceNode, ...args: [number?, number?, number?]) {
       record.push((this.buffer?.duration ?? 0) > 1 ? 'applause' : 'oops');
@@ -61,6 +63,24 @@ export async function listenToCues(page: Page): Promise<void> {
     AudioScheduledSourceNode.prototype.stop = function (this: AudioScheduledSourceNode, when?: number) {
       record.push('stopped');
       return stop.call(this, when);
+    };
+    const fetchFile = window.fetch;
+    window.fetch = (...args: Parameters<typeof fetch>) => {
+      const fetched = fetchFile(...args);
+      fetched.then(
+        (response) => !response.ok && loads.push('not fetched'),
+        () => loads.push('not fetched'),
+      );
+      return fetched;
+    };
+    const decode = BaseAudioContext.prototype.decodeAudioData;
+    BaseAudioContext.prototype.decodeAudioData = function (this: BaseAudioContext, data: ArrayBuffer) {
+      const decoded = decode.call(this, data);
+      decoded.then(
+        () => loads.push('decoded'),
+        () => loads.push('not decoded'),
+      );
+      return decoded;
     };
   });
 }
@@ -73,6 +93,17 @@ export async function cuesHeard(page: Page): Promise<string[]> {
 // The cues started and stopped, in order.
 export async function cueEvents(page: Page): Promise<string[]> {
   return page.evaluate(() => (window as unknown as { cues: string[] }).cues);
+}
+
+// How the tries to load a cue file ended, in order: 'decoded', 'not decoded' or 'not fetched'.
+export async function cueLoads(page: Page): Promise<string[]> {
+  return page.evaluate(() => (window as unknown as { cueLoads: string[] }).cueLoads);
+}
+
+// Waits until the page has handled the input sent so far and drawn what came of it: a key sent
+// through Playwright is answered once the page has taken it, so a frame later its effect shows.
+export async function inputHandled(page: Page): Promise<void> {
+  await page.evaluate(() => new Promise<void>((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve()))));
 }
 
 export const score = (page: Page) => page.locator('#lblCorrect');
