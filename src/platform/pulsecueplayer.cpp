@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -59,8 +61,9 @@ constexpr std::size_t kLargestCueFile = 16 * 1024 * 1024;
 // gone for now; the next cue tries again from the start.
 constexpr auto kConnectTimeout = 1500ms;
 constexpr auto kStreamTimeout = 1500ms;
-// How much the server keeps queued ahead: little, so a cue starts at once.
-constexpr pa_usec_t kQueuedAhead = 50'000;
+// A cue goes to the server in pieces this size: handed over in one write as large as the whole
+// cue, back-to-back cues made PulseAudio 16 abort (an assertion on its shared memory blocks).
+constexpr std::size_t kWritePiece = 4096;
 
 // Only a regular file is read: opening does not wait for a FIFO's writer, and a device that
 // never ends (or a file that claims to be empty) is not read past the cap.
@@ -244,12 +247,18 @@ private:
             pa_stream_set_state_callback(m_stream, &ServerSession::onServerEvent, &m_mailbox);
             pa_stream_set_write_callback(m_stream, &ServerSession::onWritable, m_cue.get());
             pa_stream_set_started_callback(m_stream, &ServerSession::onStarted, m_cue.get());
+            // The whole cue is handed to the server at once (as much of it as the server takes),
+            // so it plays to its end even when this program is starved of the CPU for a while.
+            // It still starts at once: the server starts a stream as soon as its buffer is full.
             const std::uint32_t unset = static_cast<std::uint32_t>(-1);
-            const pa_buffer_attr buffer {unset,
-                static_cast<std::uint32_t>(pa_usec_to_bytes(kQueuedAhead, &sampleFormat)), unset,
-                unset, unset};
+            const std::size_t cueBytes = m_cue->samples.size();
+            const auto queued = cueBytes == 0
+                ? unset
+                : static_cast<std::uint32_t>(
+                    std::min<std::size_t>(cueBytes, std::numeric_limits<std::uint32_t>::max()));
+            const pa_buffer_attr buffer {unset, queued, unset, unset, unset};
             if (pa_stream_connect_playback(
-                    m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
+                    m_stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr)
                 < 0)
                 return false;
         }
@@ -335,10 +344,12 @@ private:
         auto *cue = static_cast<Cue *>(data);
         const std::size_t left = cue->samples.size() - cue->written;
         const std::size_t now = std::min(room, left);
-        if (now > 0) {
+        for (std::size_t done = 0; done < now;) {
+            const std::size_t piece = std::min(now - done, kWritePiece);
             pa_stream_write(
-                stream, cue->samples.data() + cue->written, now, nullptr, 0, PA_SEEK_RELATIVE);
-            cue->written += now;
+                stream, cue->samples.data() + cue->written, piece, nullptr, 0, PA_SEEK_RELATIVE);
+            cue->written += piece;
+            done += piece;
         }
         if (cue->written == cue->samples.size() && !cue->drain) {
             pa_stream_set_write_callback(stream, nullptr, nullptr);

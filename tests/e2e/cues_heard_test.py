@@ -2,20 +2,26 @@
 """Plays Tavimo against a real PulseAudio server and listens to what comes out.
 
 The test starts its own server with a null sink and records the sink's monitor, so what is
-checked is the sound itself: applause after a right answer, an Oops while the wrong answer's
-message is up (cutting the applause short), silence with the sound switched off, and the cues
-heard again as soon as the sound server is back after being away for 10 s.
+checked is the sound itself: applause after a right answer, heard whole though the program is
+stopped for two seconds while it plays; an Oops while the wrong answer's message is up (cutting the
+applause short); silence with the sound switched off; and the cues heard again as soon as the
+sound server is back after being away for 10 s.
 usage: cues_heard_test.py PATH_TO_TAVIMO
 """
 import os
+import signal
 import sys
 import time
+import wave
 
 from desktop import Desktop, check, read_clock, run_test, wait_until
-from soundserver import SoundServer
+from soundserver import RATE, WINDOW, SoundServer
 
 
 def run(program, workdir):
+    oops = os.path.join(os.path.dirname(program), "Sound", "Oops.wav")
+    with wave.open(oops) as cue:
+        oops_seconds = cue.getnframes() / cue.getframerate()
     sound = SoundServer(workdir)
     sound.start()
     try:
@@ -34,22 +40,37 @@ def run(program, workdir):
                 desk.key("Return")
                 wait_until("the message to go", lambda: not desk.message_window(main_window))
 
-            since = sound.mark()
-            right_answer()
-            length = sound.wait_heard(since, "the applause")
-            check(1.3 <= length <= 1.8, f"a right answer is applauded ({length:.2f} s heard; the applause lasts 1.5 s)")
-
+            # A busy machine: the program gets no CPU for two seconds while the applause plays. The
+            # sound server was handed the whole cue, so it is heard to its end all the same.
             since = sound.mark()
             right_answer()
             wait_until("the applause to start", lambda: sound.sounding_since(since))
-            desk.answer(main_window, 13, 0)  # at once wrong: the Oops cuts the applause short
+            stopped = sound.mark()
+            os.kill(app.pid, signal.SIGSTOP)
+            try:
+                wait_until("two seconds to pass", lambda: sound.mark() - stopped >= 2 * RATE)
+            finally:
+                os.kill(app.pid, signal.SIGCONT)
+            length = sound.wait_heard(since, "the applause")
+            check(1.3 <= length <= 1.8, f"a right answer is applauded in full, though the program was stopped "
+                                        f"for two seconds meanwhile ({length:.2f} s heard; the applause lasts 1.5 s)")
+
+            # A wrong answer while the applause plays: the Oops stops it. The message is not
+            # answered until everything is quiet, so an Oops heard by then played while it was up.
+            since = sound.mark()
+            right_answer()
+            wait_until("the applause to start", lambda: sound.sounding_since(since))
+            desk.answer(main_window, 13, 0)
             message = wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
-            while_up = sound.mark()
-            wait_until("the cues to end", lambda: sound.heard(since, quiet=1.0), timeout=15)
-            check(desk.message_window(main_window) == message and sound.sounding_since(while_up),
-                  "the Oops plays while the message is up")
-            total = sound.loud_seconds(since)
-            check(total < 1.3, f"a new cue stops the one playing: {total:.2f} s heard in all, not the applause's 1.5 s")
+            wait_until("the cues to end", lambda: sound.heard(since), timeout=15)
+            oops_at = sound.found(since, oops)
+            check(desk.message_window(main_window) == message and oops_at is not None,
+                  "the Oops plays while the message is up, with nothing of the applause mixed into it")
+            into = oops_at - sound.first_sound(since)
+            check(into < 1.45, f"the Oops came while the applause was playing ({into:.2f} s into it)")
+            oops_end = since + round((oops_at + oops_seconds) * RATE) + WINDOW
+            check(not sound.sounding_since(oops_end),
+                  "a new cue stops the one playing: nothing of the applause is heard after the Oops")
             dismiss()
 
             desk.key("ctrl+m")  # the sound switch, from the keyboard

@@ -7,6 +7,7 @@ import array
 import os
 import signal
 import subprocess
+import wave
 
 from desktop import wait_until
 
@@ -95,6 +96,27 @@ class SoundServer:
 
     def wait_heard(self, since, what):
         return wait_until(what, lambda: self.heard(since), timeout=15)
+
+    def found(self, since, cue):
+        """Where the middle of a cue's samples (a 16-bit mono WAV file at the sink's rate) lies in
+        the recording since the mark, in seconds after it; None when it is not there unchanged, as
+        when another sound was mixed into it or it never played."""
+        with wave.open(cue) as sound:
+            samples = sound.readframes(sound.getnframes())
+        middle = len(samples) // 4 * 2
+        piece = samples[middle:middle + WINDOW * 2]
+        with open(self.recordings[-1], "rb") as raw:
+            raw.seek(since * 2)
+            recorded = raw.read()
+        at = recorded.find(piece)
+        while at > 0 and at % 2:
+            at = recorded.find(piece, at + 1)
+        return None if at < 0 else (at - middle) / 2 / RATE
+
+    def first_sound(self, since):
+        """When the first sound since the mark began, in seconds after it; None if none has."""
+        windows = self.loud_windows(since)
+        return windows.index(True) * WINDOW / RATE if True in windows else None
 
     def sounding_since(self, since):
         return True in self.loud_windows(since)
