@@ -121,10 +121,6 @@ class SoundServer:
     def sounding_since(self, since):
         return True in self.loud_windows(since)
 
-    def loud_seconds(self, since):
-        """How long, in all, something was heard since the mark."""
-        return self.loud_windows(since).count(True) * WINDOW / RATE
-
     def silent_for(self, since, seconds):
         """Waits until that much has been recorded since the mark and tells whether all of it was quiet."""
         wait_until("the recording to go on", lambda: self.mark() - since >= seconds * RATE, timeout=seconds + 10)
