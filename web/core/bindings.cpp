@@ -142,4 +142,7 @@ EMSCRIPTEN_BINDINGS(tavimo_core)
         "splashTicksCounted", +[] { return tavimo::kSplashTicksCounted; });
     function(
         "smallestHintPixels", +[] { return tavimo::kSmallestHintPixels; });
+    // The square from the window's corner that holds the clock, centred on the clock's centre.
+    function(
+        "clockSize", +[] { return 2 * tavimo::kClockCentre.x; });
 }

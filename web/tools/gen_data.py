@@ -15,8 +15,11 @@ CSS_KEYS = ("font-size", "color", "text-decoration")
 
 
 def layout(ui_path):
-    controls = {}
-    for widget in ET.parse(ui_path).iter("widget"):
+    form = ET.parse(ui_path)
+    # The window itself opens maximised, up to its largest size: that is the page's design.
+    largest = form.find("widget[@name='TfrmMain']/property[@name='maximumSize']/size")
+    controls = {"TfrmMain": {"x": 0, "y": 0, **{key.tag: int(key.text) for key in largest}}}
+    for widget in form.iter("widget"):
         rect = widget.find("property[@name='geometry']/rect")
         if rect is None or widget.get("name") == "TfrmMain":
             continue

@@ -40,6 +40,7 @@ export interface CoreModule {
   text(name: 'inputError' | 'reveal' | 'score' | 'soundOff' | 'soundOn'): string;
   splashTicksCounted(): number;
   smallestHintPixels(): number;
+  clockSize(): number;
 }
 
 // The core's clock as a plain array (the core's list is freed at once).

@@ -15,9 +15,6 @@ export interface Control {
 }
 export type Layout = Record<string, Control>;
 
-const kDesignWidth = 800;
-const kDesignHeight = 600;
-const kClockSize = 550; // the clock's canvas covers the face and its ring, from the corner
 const kSoundShortcut = 'Ctrl+M';
 const kHintPixels = 13;
 
@@ -29,6 +26,8 @@ export class Quiz {
   private judged = 0;
   private soundOn = true;
   private judging = false;
+  private readonly design: Control; // the main window's size, which the page scales to fit
+  private readonly clockSize: number; // the clock's canvas covers the face and its ring, from the corner
   private readonly canvas: HTMLCanvasElement;
   private readonly hour: HTMLInputElement;
   private readonly min: HTMLInputElement;
@@ -62,8 +61,15 @@ export class Quiz {
       return element;
     };
 
+    this.design = ui('TfrmMain');
+    stage.style.width = `${this.design.width}px`;
+    stage.style.height = `${this.design.height}px`;
+    this.clockSize = core.clockSize();
+
     this.canvas = doc.createElement('canvas');
     this.canvas.id = 'clock';
+    this.canvas.style.width = `${this.clockSize}px`;
+    this.canvas.style.height = `${this.clockSize}px`;
     this.canvas.setAttribute('role', 'img');
     this.canvas.setAttribute('aria-labelledby', 'Label1'); // the clock is what the question asks about
     stage.append(this.canvas);
@@ -128,15 +134,16 @@ export class Quiz {
     }
   }
 
-  // The 800 x 600 design scaled to fit the window, the clock drawn at the device's own pixels.
+  // The design scaled to fit the window, the clock drawn at the device's own pixels.
   private resize(): void {
     const view = this.stage.ownerDocument.defaultView;
     if (!view) return;
-    const scale = Math.min(view.innerWidth / kDesignWidth, view.innerHeight / kDesignHeight);
-    const left = (view.innerWidth - kDesignWidth * scale) / 2;
-    const top = (view.innerHeight - kDesignHeight * scale) / 2;
+    const { width, height } = this.design;
+    const scale = Math.min(view.innerWidth / width, view.innerHeight / height);
+    const left = (view.innerWidth - width * scale) / 2;
+    const top = (view.innerHeight - height * scale) / 2;
     this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-    const pixels = Math.round(kClockSize * scale * view.devicePixelRatio);
+    const pixels = Math.round(this.clockSize * scale * view.devicePixelRatio);
     this.canvas.width = pixels;
     this.canvas.height = pixels;
     this.drawClock();
@@ -145,8 +152,8 @@ export class Quiz {
   private drawClock(): void {
     const context = this.canvas.getContext('2d');
     if (!context) return;
-    context.setTransform(this.canvas.width / kClockSize, 0, 0, this.canvas.height / kClockSize, 0, 0);
-    context.clearRect(0, 0, kClockSize, kClockSize);
+    context.setTransform(this.canvas.width / this.clockSize, 0, 0, this.canvas.height / this.clockSize, 0, 0);
+    context.clearRect(0, 0, this.clockSize, this.clockSize);
     drawClock(context, clockShapes(this.core, this.question));
   }
 
