@@ -23,7 +23,7 @@ TfrmSplash::TfrmSplash(QWidget *parent, const QString &picture)
 {
     // The countdown starts with the window, not when it is first shown.
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1->setInterval(tavimo::kSplashTickMilliseconds);
     connect(Timer1, &QTimer::timeout, this, &TfrmSplash::Timer1Timer);
     Timer1->start();
 

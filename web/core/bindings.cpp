@@ -141,6 +141,8 @@ EMSCRIPTEN_BINDINGS(tavimo_core)
     function(
         "splashTicksCounted", +[] { return tavimo::kSplashTicksCounted; });
     function(
+        "splashTickMilliseconds", +[] { return tavimo::kSplashTickMilliseconds; });
+    function(
         "smallestHintPixels", +[] { return tavimo::kSmallestHintPixels; });
     // The square from the window's corner that holds the clock, centred on the clock's centre.
     function(

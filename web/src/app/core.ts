@@ -39,6 +39,7 @@ export interface CoreModule {
   chooseTranslation(preferred: Vector<string>, shipped: Vector<string>): string;
   text(name: 'inputError' | 'reveal' | 'score' | 'soundOff' | 'soundOn'): string;
   splashTicksCounted(): number;
+  splashTickMilliseconds(): number;
   smallestHintPixels(): number;
   clockSize(): number;
 }

@@ -3,8 +3,6 @@ import { CuePlayer } from './cues.js';
 import { Quiz, type Layout } from './quiz.js';
 import { Texts, type Entries } from './texts.js';
 
-const kSplashTickMilliseconds = 1000;
-
 async function json<T>(url: string): Promise<T> {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
@@ -41,7 +39,7 @@ async function start(): Promise<void> {
   const quiz = new Quiz(stage, core, layout, texts, cues);
 
   const splashTicks = core.splashTicksCounted() + 1;
-  const splashLeft = splashShown + splashTicks * kSplashTickMilliseconds - performance.now();
+  const splashLeft = splashShown + splashTicks * core.splashTickMilliseconds() - performance.now();
   await new Promise((resolve) => setTimeout(resolve, Math.max(0, splashLeft)));
   document.getElementById('splash')?.remove();
   quiz.start();
