@@ -4,28 +4,42 @@
 # text reader from the committed seed corpus. FUZZ_SECONDS sets the fuzzing time (default 60).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/stages.sh"
 "$root/scripts/setup.sh"
 
 asan_build=$root/build-asan
-TAVIMO_BUILD_DIR=$asan_build "$root/scripts/build.sh" -DTAVIMO_SANITIZE=ON -DBUILD_TESTING=ON
+stage "sanitizer build" env TAVIMO_BUILD_DIR="$asan_build" "$root/scripts/build.sh" -DTAVIMO_SANITIZE=ON \
+    -DBUILD_TESTING=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The real program started by the end-to-end tests runs without leak checking: LeakSanitizer's
 # own tracer crashes (signal 11) at the exit of that multi-threaded program in some runs, which
 # is not a leak but fails the run. Every other test keeps it.
-(cd "$asan_build" && ctest --output-on-failure --parallel "$(nproc)" --label-exclude real-program)
-(cd "$asan_build" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
-    ctest --output-on-failure --parallel "$(nproc)" --label-regex real-program)
+sanitizer_suite() {
+    (cd "$asan_build" && ctest --output-on-failure --parallel "$(nproc)" --label-exclude real-program) \
+        && (cd "$asan_build" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
+            ctest --output-on-failure --parallel "$(nproc)" --label-regex real-program)
+}
+stage "sanitizer suite" sanitizer_suite
 
 fuzz_build=$root/build-fuzz
-CXX=clang++ cmake -S "$root/tests/fuzz" -B "$fuzz_build" >/dev/null
-cmake --build "$fuzz_build" --parallel "$(nproc)"
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp "$root"/tests/fuzz/corpus/* "$corpus"/
-"$fuzz_build/strtoint_fuzz" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 "$corpus" \
-    2>"$fuzz_build/fuzz.log" || { tail -n 30 "$fuzz_build/fuzz.log"; echo "fuzzing found a fault"; exit 1; }
-runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz_build/fuzz.log")
-echo "fuzzing: StrToInt agreed with the model on all ${runs} inputs"
+fuzz() {
+    CXX=clang++ cmake -S "$root/tests/fuzz" -B "$fuzz_build" >/dev/null \
+        && cmake --build "$fuzz_build" --parallel "$(nproc)" || return
+    local corpus status=0
+    corpus=$(mktemp -d)
+    cp "$root"/tests/fuzz/corpus/* "$corpus"/
+    "$fuzz_build/strtoint_fuzz" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 "$corpus" \
+        2>"$fuzz_build/fuzz.log" || status=$?
+    rm -rf "$corpus"
+    if [[ $status -ne 0 ]]; then
+        tail -n 30 "$fuzz_build/fuzz.log"
+        echo "fuzzing found a fault"
+        return 1
+    fi
+    echo "fuzzing: StrToInt agreed with the model on all" \
+        "$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz_build/fuzz.log") inputs"
+}
+stage "fuzzing" fuzz
 echo "1 passed, 0 failed"

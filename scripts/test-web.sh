@@ -3,8 +3,12 @@
 # WebAssembly under node, the page's unit tests, and the page played in Debian's Chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-TAVIMO_WEB_TESTS=ON "$root/scripts/build-web.sh" >/dev/null
-node --no-experimental-fetch "$root/build-web/core/tests/core_tests.js" --gtest_brief=1
+source "$root/scripts/stages.sh"
+stage "web build" bash -c 'TAVIMO_WEB_TESTS=ON "$1" >/dev/null' - "$root/scripts/build-web.sh"
 cd "$root/web"
-node --test build/tests/unit/
-npx playwright test
+web_tests() {
+    node --no-experimental-fetch "$root/build-web/core/tests/core_tests.js" --gtest_brief=1 \
+        && node --test build/tests/unit/ \
+        && npx playwright test
+}
+stage "web tests" web_tests

@@ -3,6 +3,12 @@
 # prefix. The first run also builds Qt for Windows (about half an hour; cached afterwards).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" windows
-setup=$("$root/scripts/build-windows.sh" | tail -n 2 | head -n 1)
-python3 "$root/tests/windows/wine_test.py" "$setup"
+source "$root/scripts/stages.sh"
+stage "Windows set-up" "$root/scripts/setup.sh" windows
+stage "Windows toolkit" bash -c '"$1" >/dev/null' - "$root/scripts/build-cross-qt.sh"
+# build-windows.sh names the installer and the zip on its last two lines.
+built=$(mktemp)
+stage "Windows program" bash -c 'set -o pipefail; "$1" | tail -n 2 >"$2"' - "$root/scripts/build-windows.sh" "$built"
+installer=$(head -n 1 "$built")
+rm -f "$built"
+stage "Wine test" python3 "$root/tests/windows/wine_test.py" "$installer"
