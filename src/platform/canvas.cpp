@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QPen>
 #include <QRectF>
 
@@ -25,7 +26,9 @@ void Canvas::setBrush(const QColor &colour)
 
 void Canvas::setFontPointSize(int points)
 {
-    QFont font = m_painter.font();
+    // The platform's own face at its regular weight, not the window's font, which an application
+    // style sheet may have changed.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(points);
     m_painter.setFont(font);
 }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -73,6 +74,12 @@ TfrmMain::TfrmMain(QWidget *parent)
     colours.setColor(QPalette::Window, clCream);
     colours.setColor(QPalette::WindowText, clBlack);
     setPalette(colours);
+    // Each control is drawn in the platform's own face, which no application style sheet
+    // replaces: its own sheet names it (the form's sheet pins weight, style and sizes).
+    const QString face = QStringLiteral(" font-family: \"%1\";")
+                             .arg(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->setStyleSheet(control->styleSheet() + face);
     CentreOnDesktop(*this, kRestoredClientSize);
 
     ui->lblSound->setText(Translated(tavimo::SoundSwitchCaption(SoundOn)));

@@ -1,6 +1,7 @@
 #include "guitestsupport.h"
 #include "unitmain.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,7 +104,61 @@ void ThemeTest::windowKeepsItsDesignUnderAnApplicationStyleSheet_data()
         << "* { background-color: black; color: yellow; border: 2px solid yellow; "
            "font-size: 24px; }"
         << QColor(Qt::yellow);
+    QTest::newRow("serif in points")
+        << "* { font-family: \"DejaVu Serif\"; font-size: 20pt; }" << QColor(Qt::magenta);
+    QTest::newRow("bold") << "QWidget { font-weight: bold; }" << QColor(Qt::magenta);
+    QTest::newRow("italic and wide")
+        << "* { font-style: italic; letter-spacing: 4px; }" << QColor(Qt::magenta);
+    QTest::newRow("tall controls")
+        << "QPushButton { min-height: 60px; } QLineEdit { min-height: 60px; min-width: 90px; }"
+        << QColor(Qt::magenta);
+    QTest::newRow("small controls")
+        << "QPushButton, QLineEdit { max-height: 20px; max-width: 30px; }" << QColor(Qt::magenta);
 }
+
+namespace {
+
+// The window as it is drawn after one wrong answer, always showing the same clock.
+struct Rendered {
+    QImage shot;
+    QString strays;
+    QStringList fonts; // each control's face, weight and style, where they are not the design's
+    QRect hint;
+    int scoreTop = 0;
+    QHash<QString, QRect> areas;
+};
+
+Rendered RenderAfterAnAnswer()
+{
+    Rendered rendered;
+    TfrmMain window;
+    window.setSeedSource([] { return 7U; });
+    window.setMessageSink([](const QString &) {});
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return rendered;
+    QTest::keyClicks(window.findChild<QLineEdit *>("edHour"), "13");
+    QTest::keyClicks(window.findChild<QLineEdit *>("edMin"), "0");
+    QTest::mouseClick(window.findChild<QPushButton *>("btnSubmit"), Qt::LeftButton);
+    rendered.shot = window.grab().toImage();
+    rendered.strays = StraysFromDesign(window);
+    const QFont face = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        const QFontInfo font(control->font());
+        if (font.family() != QFontInfo(face).family() || font.bold() || font.italic()
+            || control->font().letterSpacing() != 0)
+            rendered.fonts << QStringLiteral("%1: %2%3%4")
+                                  .arg(control->objectName(), font.family(),
+                                      font.bold() ? " bold" : "", font.italic() ? " italic" : "");
+    }
+    rendered.hint = window.findChild<QLabel *>("Label3")->geometry();
+    rendered.scoreTop = window.findChild<QLabel *>("lblCorrect")->y();
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        rendered.areas.insert(label->objectName(), label->geometry());
+    return rendered;
+}
+
+} // namespace
 
 // The main window's colours, fonts and box frames are its own design: no application style
 // sheet changes them.
@@ -112,27 +167,21 @@ void ThemeTest::windowKeepsItsDesignUnderAnApplicationStyleSheet()
     QFETCH(QString, sheet);
     QFETCH(QColor, sheetText);
     const QString themeSheet = qApp->styleSheet();
+    qApp->setStyleSheet(QString());
+    const Rendered plain = RenderAfterAnAnswer();
     qApp->setStyleSheet(sheet);
-    auto window = std::make_unique<TfrmMain>();
-    window->show();
-    const bool exposed = QTest::qWaitForWindowExposed(window.get());
-    window->setMessageSink([](const QString &) {});
-    QTest::keyClicks(window->findChild<QLineEdit *>("edHour"), "13");
-    QTest::keyClicks(window->findChild<QLineEdit *>("edMin"), "0");
-    QTest::mouseClick(window->findChild<QPushButton *>("btnSubmit"), Qt::LeftButton);
-    const QImage shot = window->grab().toImage();
-    const QString strays = StraysFromDesign(*window);
-    const QRect hint = window->findChild<QLabel *>("Label3")->geometry();
-    const int scoreTop = window->findChild<QLabel *>("lblCorrect")->y();
-    QHash<QString, QRect> areas;
-    for (const QLabel *label : window->findChildren<QLabel *>())
-        areas.insert(label->objectName(), label->geometry());
-    window.reset();
+    const Rendered rendered = RenderAfterAnAnswer();
     qApp->setStyleSheet(themeSheet);
+    const QImage &shot = rendered.shot;
+    const QHash<QString, QRect> &areas = rendered.areas;
 
-    QVERIFY(exposed);
-    QVERIFY2(strays.isEmpty(), qPrintable(strays));
-    QVERIFY(hint.bottom() < scoreTop);
+    QVERIFY(!plain.shot.isNull() && !shot.isNull());
+    QVERIFY2(rendered.strays.isEmpty(), qPrintable(rendered.strays));
+    QVERIFY2(rendered.fonts.isEmpty(), qPrintable(rendered.fonts.join("; ")));
+    QVERIFY(rendered.hint.bottom() < rendered.scoreTop);
+    // The clock, numerals included, is drawn exactly as without the sheet.
+    const QRect clock(40, 40, 470, 470);
+    QCOMPARE(shot.copy(clock), plain.shot.copy(clock));
     // The cream shows round the controls.
     for (const QPoint point :
         {QPoint(1, 300), QPoint(20, 20), QPoint(570, 60), QPoint(770, 300), QPoint(570, 515)})
