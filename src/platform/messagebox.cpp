@@ -6,8 +6,12 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -17,7 +21,8 @@ constexpr int kCaptionBarExtras = 160;
 // The program's message box. It sits in the middle of the screen rather than over its parent,
 // and no key pressed before it opened dismisses it: not the repeats of an Enter still held down
 // from submitting a wrong answer, nor a second Enter pressed while the machine was busy. Only a
-// fresh press does.
+// fresh press does. The keys typed after that press belong to the window behind it: on a machine
+// that lags, the window system still hands them to the box after it has closed.
 class ScreenCentredMessageBox : public QMessageBox {
 public:
     ScreenCentredMessageBox(const QString &title, const QString &text, QWidget *parent)
@@ -36,7 +41,25 @@ public:
         }
     }
 
+    // Passes the keys the box was handed after it closed to the focused control of the window
+    // behind it, and from now on every such key as it comes. Called once the program has dealt
+    // with the answer, so that they land in the emptied answer boxes.
+    void passOnLateKeys()
+    {
+        m_passingOn = true;
+        for (const auto &key : m_lateKeys)
+            passOn(*key);
+        m_lateKeys.clear();
+    }
+
 protected:
+    void hideEvent(QHideEvent *event) override
+    {
+        m_closed = true;
+        m_staleKeys.reset();
+        QMessageBox::hideEvent(event);
+    }
+
     // Once the window manager has framed the box (by its first paint, or when it becomes
     // active), its real frame is known: should the guess have been off, the box is centred again
     // by that, after the event.
@@ -58,12 +81,19 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const bool repeatedKey
-            = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            && static_cast<QKeyEvent *>(event)->isAutoRepeat();
-        if (repeatedKey && watched->isWidgetType() && isAncestorOf(static_cast<QWidget *>(watched)))
-            return true;
-        return QMessageBox::eventFilter(watched, event);
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        const bool toThisBox = watched == this
+            || (watched->isWidgetType() && isAncestorOf(static_cast<QWidget *>(watched)));
+        if (!key || !toThisBox)
+            return QMessageBox::eventFilter(watched, event);
+        const auto *pressed = static_cast<QKeyEvent *>(event);
+        if (!m_closed)
+            return pressed->isAutoRepeat(); // a held key's repeats never dismiss the box
+        if (m_passingOn)
+            passOn(*pressed);
+        else
+            m_lateKeys.emplace_back(static_cast<QKeyEvent *>(pressed->clone()));
+        return true;
     }
 
     void showEvent(QShowEvent *event) override
@@ -96,9 +126,21 @@ private:
         return owner && owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
     }
 
+    void passOn(const QKeyEvent &key) const
+    {
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner)
+            return;
+        std::unique_ptr<QEvent> copy(key.clone());
+        QApplication::sendEvent(owner->focusWidget() ? owner->focusWidget() : owner, copy.get());
+    }
+
     static inline QMargins s_lastFrame;
 
     std::unique_ptr<StaleKeyFilter> m_staleKeys;
+    bool m_closed = false;
+    bool m_passingOn = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_lateKeys;
     QMargins m_assumedFrame;
     bool m_framed = false;
 };
@@ -107,6 +149,17 @@ private:
 
 void ShowInformation(QWidget *parent, const QString &text)
 {
-    ScreenCentredMessageBox box(QGuiApplication::applicationDisplayName(), text, parent);
-    box.exec();
+    // The last box stays, hidden, until the next one opens (or its parent goes): keys the window
+    // system addresses to it after it closed still reach the window behind it.
+    static QPointer<ScreenCentredMessageBox> lastBox;
+    delete lastBox;
+    auto *box
+        = new ScreenCentredMessageBox(QGuiApplication::applicationDisplayName(), text, parent);
+    lastBox = box;
+    box->exec();
+    // The caller deals with the answer before the event loop runs again: only then are the keys
+    // typed after the closing press passed on.
+    QMetaObject::invokeMethod(box, &ScreenCentredMessageBox::passOnLateKeys, Qt::QueuedConnection);
+    if (!parent)
+        box->deleteLater();
 }

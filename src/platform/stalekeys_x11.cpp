@@ -12,10 +12,11 @@
 namespace {
 
 // The X server keeps events in the order it made them. When the message opens we ask it which
-// keys are down and touch a property of the message's window: every key event made before that
-// arrives ahead of the property's notice and is dropped; after it, a key that was down already
-// is dropped, repeats and all, until it has been let go. Nothing here waits on the server: the key
-// map's answer is in before the notice that follows it.
+// keys are down and touch a property of the message's window; once the property's notice is in,
+// a key that was down already is dropped, repeats and all, until it has been let go. Keys pressed
+// before the notice need nothing of us: the server addressed them to the window that had the
+// focus then, the main window, which the open message blocks. Nothing here waits on the server:
+// the key map's answer is in before the notice that follows it.
 class X11StaleKeyFilter : public StaleKeyFilter, public QAbstractNativeEventFilter {
 public:
     X11StaleKeyFilter(xcb_connection_t *connection, xcb_window_t window)
@@ -54,12 +55,12 @@ public:
         }
         case XCB_KEY_PRESS: {
             const auto *press = static_cast<const xcb_key_press_event_t *>(message);
-            return !m_opened || stillHeld(press->detail, press->time);
+            return m_opened && stillHeld(press->detail, press->time);
         }
         case XCB_KEY_RELEASE: {
             const auto *release = static_cast<const xcb_key_release_event_t *>(message);
             if (!m_opened)
-                return true;
+                return false;
             Held &held = m_held[release->detail];
             if (held == Held::No)
                 return false;

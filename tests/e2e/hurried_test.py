@@ -23,6 +23,7 @@ SCORE_BOX = (600, 482, 200, 35)  # where the score line stands, in the main wind
 MESSAGE_TEXT = re.compile(r"Time\s*Is:?\s*(\d+)\s*:\s*(\d+)")
 SUBMIT = (608 + 146 // 2, 392 + 43 // 2)  # the middle of the Submit button
 HOUR_BOX = (608 + 64 // 2, 328 + 41 // 2)
+ANSWER_BOXES = (604, 324, 152, 49)  # both answer boxes and the colon between them
 FAST_ANSWERS = 200
 REPEATING = 1.5  # seconds; X repeats a held key after 0.66 s, 25 times a second
 
@@ -145,7 +146,31 @@ def held_enter(player, score):
     return score[0], score[1] + 1
 
 
-def fast_answers(player):
+def keys_after_the_closing_enter(player, score):
+    """On a lagging machine, an Enter pressed twice does not close the message it opened, while
+    the keys typed after the Enter that does close it are the next answer: they land in the boxes."""
+    desk = player.desk
+    desk.focus(player.window)
+    player.busy()
+    player.type_answer(13, 0, "Return", "Return")
+    player.unbusy()
+    box = wait_until("the wrong-answer message", player.message)
+    check(player.message() == box, "the Enter pressed twice leaves the message up")
+    player.busy()
+    desk.run("xdotool", "key", "--delay", "1", "Return", "1", "1", "Tab", "2", "2", check=True)
+    player.unbusy()
+    wait_until("the message to go", lambda: not player.message())
+    typed = wait_until("the next answer in the boxes",
+                       lambda: re.findall(r"\d+", player.desk.read_text(player.window, ANSWER_BOXES, player.shot)),
+                       timeout=10)
+    check(typed == ["11", "22"], f"the keys typed after the closing Enter are in the boxes: {typed}")
+    desk.key("Return")  # 11:22 is judged: a second wrong answer
+    player.dismiss()
+    player.wait_score((score[0], score[1] + 2), "the two answers typed on a lagging machine")
+    return score[0], score[1] + 2
+
+
+def fast_answers(player, score):
     """Answers as fast as the window takes them, each cue cutting off the one before. They are
     wrong answers, which need no reading of the clock: 13 is never the hour."""
     started = time.monotonic()
@@ -154,8 +179,8 @@ def fast_answers(player):
         player.dismiss()
     check(player.app.poll() is None,
           f"{FAST_ANSWERS} answers in {time.monotonic() - started:.0f} s with the sound on, and the program runs on")
-    player.wait_score((3, 4 + FAST_ANSWERS), "the fast answers")
-    return 3, 4 + FAST_ANSWERS
+    player.wait_score((score[0], score[1] + FAST_ANSWERS), "the fast answers")
+    return score[0], score[1] + FAST_ANSWERS
 
 
 def stalled_server(player, sound, score):
@@ -179,7 +204,8 @@ def shipped_cues(program, workdir):
             player = Player(desk, app, workdir)
             player.desk.focus(player.window)
             double_presses(player)
-            score = held_enter(player, fast_answers(player))
+            score = keys_after_the_closing_enter(player, (3, 4))
+            score = held_enter(player, fast_answers(player, score))
             stalled_server(player, sound, score)
     finally:
         sound.stop()

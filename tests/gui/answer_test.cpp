@@ -64,6 +64,7 @@ private slots:
     void enterOnTheFocusedSubmitButtonPressesIt_data();
     void enterOnTheFocusedSubmitButtonPressesIt();
     void realMessageBoxIsDismissedWithEnter();
+    void keysTypedAfterTheClosingEnterGoToTheBoxes();
     void questionsAreDrawnAfreshFromTheClock();
     void aShortMessageIsAsWideAsItsCaptionBar();
 
@@ -392,6 +393,41 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
     QVERIFY2(offCentre.manhattanLength() <= 2, "the message sits in the middle of the screen");
     QCOMPARE(window->judgedCount(), 1);
     QCOMPARE(questions.draws, 2);
+}
+
+// On a machine that lags, the window system hands over the Enter that closes a message together
+// with the keys typed after it, all addressed to the message. Those keys are the next answer:
+// they land in the boxes, after the boxes have been emptied for it.
+void AnswerTest::keysTypedAfterTheClosingEnterGoToTheBoxes()
+{
+    window = std::make_unique<TfrmMain>();
+    questions = ScriptedQuestions {{{6, 30}}};
+    window->setSeedSource([this] { return questions.next(); });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const MessageBoxWatch watch([](QMessageBox *box) {
+        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
+        const struct {
+            Qt::Key key;
+            const char *text;
+        } typed[] = {{Qt::Key_1, "1"}, {Qt::Key_1, "1"}, {Qt::Key_Tab, "\t"}, {Qt::Key_2, "2"},
+            {Qt::Key_5, "5"}};
+        // Queued behind the Enter, still addressed to the box.
+        for (const auto &key : typed)
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(focus,
+                    new QKeyEvent(type, key.key, Qt::NoModifier, QString::fromLatin1(key.text)));
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    auto *hour = window->findChild<AnswerEdit *>("edHour");
+    auto *minutes = window->findChild<AnswerEdit *>("edMin");
+    QTest::keyClicks(hour, "13");
+    QTest::keyClicks(minutes, "30");
+    QTest::keyClick(minutes, Qt::Key_Return); // returns once the box is dismissed
+
+    QTRY_COMPARE(hour->text() + "|" + minutes->text(), QStringLiteral("11|25"));
+    QCOMPARE(window->judgedCount(), 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 // Left to its own seed source, the window asks different times: each question's seed comes from
