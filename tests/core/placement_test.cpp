@@ -27,3 +27,37 @@ TEST(CentredTopLeft, NeverStartsOffScreen)
 }
 
 } // namespace
+
+namespace {
+
+struct FitCase {
+    const char *screen;
+    tavimo::Extent freeArea;
+    bool scrolls;
+    tavimo::Extent restored;
+    tavimo::Extent largest;
+};
+
+// The main window's design: 775 x 525 restored, 800 x 600 at most; a frame of 10 x 40.
+class FitWindow : public testing::TestWithParam<FitCase> { };
+
+TEST_P(FitWindow, KeepsTheDesignWhereItFitsAndScrollsWithinTheScreenWhereNot)
+{
+    const FitCase &c = GetParam();
+    const tavimo::WindowFit fit = tavimo::FitWindow(c.freeArea, {10, 40}, {775, 525}, {800, 600});
+    EXPECT_EQ(fit.scrolls, c.scrolls) << c.screen;
+    EXPECT_EQ(fit.restored, c.restored) << c.screen;
+    EXPECT_EQ(fit.largest, c.largest) << c.screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FitWindow,
+    testing::Values(FitCase {"1920 x 1080", {1920, 1050}, false, {775, 525}, {800, 600}},
+        FitCase {"800 x 600 with a panel", {800, 570}, false, {775, 525}, {790, 530}},
+        FitCase {"just the restored design", {785, 565}, false, {775, 525}, {775, 525}},
+        FitCase {"one pixel short in height", {785, 564}, true, {775, 524}, {775, 524}},
+        FitCase {"one pixel short in width", {784, 565}, true, {774, 525}, {774, 525}},
+        FitCase {"800 x 600 at a scale of 1.5", {533, 400}, true, {523, 360}, {523, 360}},
+        FitCase {"1280 x 1024 at a scale of 2", {640, 512}, true, {630, 472}, {630, 472}},
+        FitCase {"smaller than the frame", {8, 30}, true, {1, 1}, {1, 1}}));
+
+} // namespace

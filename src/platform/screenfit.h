@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSize>
+
+#include <memory>
+
+class QScrollArea;
+class QWidget;
+
+// Fits a window of a fixed design to the screen it opens on. Where the screen's free area holds
+// the design, the window stands as it is, its largest size within that area. Where it does not
+// (a small screen, a large scale factor), the window is held in a frame as large as the free
+// area that scrolls it, so every control can still be reached; focus moving to a control
+// scrolls it into view. Lives as long as the window is shown.
+class ScreenFit {
+public:
+    ScreenFit(QWidget &window, QSize restored);
+    ~ScreenFit();
+    ScreenFit(const ScreenFit &) = delete;
+    ScreenFit &operator=(const ScreenFit &) = delete;
+
+    // The window to show: the window itself, or the frame that holds it.
+    QWidget &topLevel() const;
+
+private:
+    QWidget &m_window;
+    std::unique_ptr<QScrollArea> m_frame;
+};

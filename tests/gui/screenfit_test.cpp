@@ -1,0 +1,61 @@
+#include "screenfit.h"
+#include "unitmain.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+// An 800 x 600 screen at a scale factor of 1.5 (small-screen.json): 533 x 400 free, too small
+// for the main window's 775 x 525 design.
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowStaysWithinTheScreenAndScrollsToEveryControl();
+};
+
+void ScreenFitTest::windowStaysWithinTheScreenAndScrollsToEveryControl()
+{
+    TfrmMain window;
+    window.setMessageSink([](const QString &) {});
+    const ScreenFit fit(window, window.size());
+    QWidget &shown = fit.topLevel();
+    shown.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(shown.isActiveWindow() || QTest::qWaitForWindowActive(&shown));
+
+    const QRect freeArea = shown.screen()->availableGeometry();
+    QVERIFY2(freeArea.width() < 775, "the test's screen is too small for the design");
+    QVERIFY2(freeArea.contains(shown.frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(shown.x())
+                       .arg(shown.y())
+                       .arg(shown.width())
+                       .arg(shown.height())));
+    QCOMPARE(shown.windowTitle(), QStringLiteral("Tavimo"));
+
+    // The keyboard goes round the answer controls, each scrolled fully into view in its turn.
+    auto *frame = qobject_cast<QScrollArea *>(&shown);
+    QVERIFY(frame);
+    for (const char *name : {"edMin", "btnSubmit", "edHour", "edMin"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *control = window.findChild<QWidget *>(name);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCOMPARE(control->visibleRegion().boundingRect(), control->rect());
+    }
+    // The rest of the design, the sound switch and the score among it, is within the scrolling.
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        const QRect area = label->geometry();
+        QVERIFY2(frame->horizontalScrollBar()->maximum() + frame->viewport()->width()
+                >= area.right() + 1,
+            qPrintable(label->objectName()));
+        QVERIFY2(frame->verticalScrollBar()->maximum() + frame->viewport()->height()
+                >= area.bottom() + 1,
+            qPrintable(label->objectName()));
+    }
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "screenfit_test.moc"
