@@ -86,16 +86,25 @@ template<typename To, typename From> To BitCast(const From &from)
     return to;
 }
 
-std::vector<std::byte> Narrow64(std::span<const std::byte> samples)
+// A float sample an output can be handed: full scale is -1 to 1. Louder samples would be
+// full-scale noise at best, and not-a-number or infinite ones are no level at all: silence.
+float Tamed(double sample)
 {
+    return std::isfinite(sample) ? static_cast<float>(std::clamp(sample, -1.0, 1.0)) : 0.0F;
+}
+
+// Float samples, 32 or 64 bits wide in the file, as tamed 32-bit float.
+template<typename Float, typename Bits>
+std::vector<std::byte> TameFloats(std::span<const std::byte> samples)
+{
+    static_assert(sizeof(Float) == sizeof(Bits));
+    constexpr std::size_t kWidth = sizeof(Float);
     std::vector<std::byte> out;
-    out.reserve(samples.size() / 2);
-    for (std::size_t at = 0; at + 8 <= samples.size(); at += 8) {
-        const auto wide = BitCast<double>(Little(samples, at, 8));
-        // Out-of-range and not-a-number samples would be noise at best.
-        const float narrow
-            = std::isnan(wide) ? 0.0F : static_cast<float>(std::clamp(wide, -1.0, 1.0));
-        PutLittle(out, BitCast<std::uint32_t>(narrow));
+    out.reserve(samples.size() / kWidth * 4);
+    for (std::size_t at = 0; at + kWidth <= samples.size(); at += kWidth) {
+        const auto sample
+            = BitCast<Float>(static_cast<Bits>(Little(samples, at, static_cast<int>(kWidth))));
+        PutLittle(out, BitCast<std::uint32_t>(Tamed(sample)));
     }
     return out;
 }
@@ -167,9 +176,12 @@ std::optional<PlayableSound> DecodeWav(std::span<const std::byte> file)
         playable.kind = SampleKind::Int32;
         playable.samples = Widen24(samples);
         break;
+    case SampleKind::Float32:
+        playable.samples = TameFloats<float, std::uint32_t>(samples);
+        break;
     case SampleKind::Float64:
         playable.kind = SampleKind::Float32;
-        playable.samples = Narrow64(samples);
+        playable.samples = TameFloats<double, std::uint64_t>(samples);
         break;
     default:
         playable.samples.assign(samples.begin(), samples.end());

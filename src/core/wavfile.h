@@ -41,8 +41,9 @@ struct PlayableSound {
 };
 
 // A WAV file held in memory, made ready to play: 24-bit samples are widened to 32 bits and 64-bit
-// float narrowed to 32-bit float; the other kinds are copied as they are. Nothing where ParseWav
-// gives nothing.
+// float narrowed to 32-bit float. Float samples beyond full scale (-1 to 1) are clipped to it and
+// not-a-number or infinite ones made silent; integer kinds are copied as they are. Nothing where
+// ParseWav gives nothing.
 std::optional<PlayableSound> DecodeWav(std::span<const std::byte> file);
 
 } // namespace tavimo

@@ -267,6 +267,9 @@ TEST_P(DecodeWavConverts, ToWhatEveryOutputTakes)
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr float kNaNF = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinityF = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DecodeWavConverts,
     testing::Values(DecodeCase {"Signed16AsItIs", {}, LittleBytes({0x7FFF, 0x8000, 0x0001}, 2),
@@ -282,8 +285,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DecodeWavConverts,
             LittleBytes({0x12345600, 0xFEDCBA00}, 4)},
         DecodeCase {"Float64NarrowedTo32", {.code = 3, .bits = 64}, Doubles({0.5, -1.0, 0.0}),
             tavimo::SampleKind::Float32, Floats({0.5F, -1.0F, 0.0F})},
-        DecodeCase {"Float64OutOfRangeClippedAndNaNSilenced", {.code = 3, .bits = 64},
-            Doubles({3.0, -7.5, kNaN}), tavimo::SampleKind::Float32, Floats({1.0F, -1.0F, 0.0F})},
+        DecodeCase {"Float64OutOfRangeClippedAndNonFiniteSilenced", {.code = 3, .bits = 64},
+            Doubles({3.0, -7.5, kNaN, -kNaN, kInfinity, -kInfinity, 1e300}),
+            tavimo::SampleKind::Float32, Floats({1.0F, -1.0F, 0.0F, 0.0F, 0.0F, 0.0F, 1.0F})},
+        // Full scale, values inside it and a subnormal keep their value exactly.
+        DecodeCase {"Float32InRangeAsItIs", {.code = 3, .bits = 32},
+            Floats({1.0F, -1.0F, 0.999F, -0.5F, 1e-40F, 0.0F}), tavimo::SampleKind::Float32,
+            Floats({1.0F, -1.0F, 0.999F, -0.5F, 1e-40F, 0.0F})},
+        DecodeCase {"Float32OutOfRangeClippedAndNonFiniteSilenced", {.code = 3, .bits = 32},
+            Floats({1e30F, -1e30F, 1.0001F, kNaNF, -kNaNF, kInfinityF, -kInfinityF}),
+            tavimo::SampleKind::Float32, Floats({1.0F, -1.0F, 1.0F, 0.0F, 0.0F, 0.0F, 0.0F})},
+        DecodeCase {"StereoExtensibleFloat32",
+            {.code = 3, .channels = 2, .bits = 32, .extensible = true}, Floats({kNaNF, 2.0F}),
+            tavimo::SampleKind::Float32, Floats({0.0F, 1.0F})},
         DecodeCase {"ExtensibleFloat64", {.code = 3, .bits = 64, .extensible = true},
             Doubles({0.25}), tavimo::SampleKind::Float32, Floats({0.25F})},
         // A cut-short last frame is left out before converting.
