@@ -61,8 +61,9 @@ constexpr std::size_t kLargestCueFile = 16 * 1024 * 1024;
 // gone for now; the next cue tries again from the start.
 constexpr auto kConnectTimeout = 1500ms;
 constexpr auto kStreamTimeout = 1500ms;
-// A cue goes to the server in pieces this size: handed over in one write as large as the whole
-// cue, back-to-back cues made PulseAudio 16 abort (an assertion on its shared memory blocks).
+// A cue goes to the server in pieces of about this size: handed over in one write as large as the
+// whole cue, back-to-back cues made PulseAudio 16 abort (an assertion on its shared memory
+// blocks). Each piece is a whole number of frames, as the server takes nothing else.
 constexpr std::size_t kWritePiece = 4096;
 
 // Only a regular file is read: opening does not wait for a FIFO's writer, and a device that
@@ -176,11 +177,17 @@ public:
             m_mailbox.report(number, Outcome::NoServer);
             return;
         }
-        m_cue = std::make_unique<Cue>(
-            Cue {number, std::move(sound->samples), 0, nullptr, &m_mailbox});
+        m_cue = std::make_unique<Cue>(Cue {number, std::move(sound->samples), &m_mailbox});
         if (!startStream(*format, sound->channels, sound->sampleRate)) {
-            // A server that takes this long has stopped answering: start afresh next time.
+            bool abandoned = false;
+            {
+                const ServerLock lock(m_loop);
+                abandoned = m_cue->abandoned;
+            }
             stopCue();
+            if (abandoned)
+                return; // a write was refused before the stream was seen ready: reported already
+            // A server that takes this long has stopped answering: start afresh next time.
             dropConnection();
             m_mailbox.report(number, Outcome::NoServer);
         }
@@ -189,10 +196,12 @@ public:
 private:
     struct Cue {
         std::uint64_t number;
-        std::vector<std::byte> samples;
-        std::size_t written;
-        pa_operation *drain; // set once every sample has been handed over
+        std::vector<std::byte> samples; // whole frames
         CueMailbox *mailbox;
+        std::size_t frame = 1; // bytes in one frame: a sample of every channel
+        std::size_t written = 0;
+        pa_operation *drain = nullptr; // set once every sample has been handed over
+        bool abandoned = false; // the server refused a write
     };
 
     bool connect()
@@ -239,6 +248,7 @@ private:
             format, static_cast<std::uint32_t>(rate), static_cast<std::uint8_t>(channels)};
         pa_channel_map map;
         pa_channel_map_init_extend(&map, sampleFormat.channels, PA_CHANNEL_MAP_WAVEEX);
+        m_cue->frame = pa_frame_size(&sampleFormat);
         {
             const ServerLock lock(m_loop);
             m_stream = pa_stream_new(m_context, "Cue", &sampleFormat, &map);
@@ -342,19 +352,38 @@ private:
     static void onWritable(pa_stream *stream, std::size_t room, void *data)
     {
         auto *cue = static_cast<Cue *>(data);
+        // Whole frames only, in every write: 6-channel 16-bit frames (12 bytes) do not divide
+        // 4096, and the server refuses a write that ends inside a frame.
+        const std::size_t piece = kWritePiece / cue->frame * cue->frame;
         const std::size_t left = cue->samples.size() - cue->written;
-        const std::size_t now = std::min(room, left);
+        const std::size_t now = std::min(room, left) / cue->frame * cue->frame;
         for (std::size_t done = 0; done < now;) {
-            const std::size_t piece = std::min(now - done, kWritePiece);
-            pa_stream_write(
-                stream, cue->samples.data() + cue->written, piece, nullptr, 0, PA_SEEK_RELATIVE);
-            cue->written += piece;
-            done += piece;
+            const std::size_t size = std::min(now - done, piece);
+            if (pa_stream_write(
+                    stream, cue->samples.data() + cue->written, size, nullptr, 0, PA_SEEK_RELATIVE)
+                < 0) {
+                abandon(stream, cue);
+                return;
+            }
+            cue->written += size;
+            done += size;
         }
         if (cue->written == cue->samples.size() && !cue->drain) {
             pa_stream_set_write_callback(stream, nullptr, nullptr);
             cue->drain = pa_stream_drain(stream, &ServerSession::onDrained, cue);
         }
+    }
+
+    // The server would not take part of the cue: it is not played at all rather than played with
+    // a gap, and the stream goes. The next cue starts afresh (on a fresh connection if this one
+    // broke).
+    static void abandon(pa_stream *stream, Cue *cue)
+    {
+        cue->abandoned = true;
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_set_started_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        cue->mailbox->report(cue->number, Outcome::Failed);
     }
 
     static void onStarted(pa_stream *, void *data)

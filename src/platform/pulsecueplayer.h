@@ -29,6 +29,7 @@ public:
         NoServer, // no sound server answered in time
         Playing, // the server has started playing it
         Finished, // played to its end
+        Failed, // the server would not take its samples; it was stopped
     };
     // For tests and benchmarks: waits until the last cue asked for is no longer pending, or the
     // timeout has passed, and says what it came to.
