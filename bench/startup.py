@@ -56,6 +56,10 @@ def main():
             rss.append(tav["peak_rss_kib"] / 1024)
             timers.append(int(tav["running_timers"]))
         _, idle = run(probe, env, "--idle")
+        soak = subprocess.run([os.path.join(build, "bench", "soak_probe"), "5000"], env=env, capture_output=True,
+                              text=True, timeout=600, check=True).stdout
+        resident = {int(line.split()[1]): int(line.split()[3]) for line in soak.splitlines()
+                    if line.startswith("answers ")}
     finally:
         xvfb.terminate()
 
@@ -80,6 +84,8 @@ def main():
         ("peak resident memory, main window up (median)", f"{m(rss):.1f} MB (minimal window {m(ref_rss):.1f} MB)", "<= 45 MB", m(rss) <= 45),
         ("program timers running when idle", f"{max(timers)}", "0", max(timers) == 0),
         ("CPU over 10 idle seconds", f"{idle['idle_cpu_percent']:.3f} % of a core", "<= 0.1 %", idle["idle_cpu_percent"] <= 0.1),
+        ("resident memory growth, 100 to 5000 answers", f"{(resident[5000] - resident[100]) / 1024:.2f} MB",
+         "<= 1 MB", resident[5000] - resident[100] <= 1024),
         ("one full paint of the main window (median)", f"{medians['BM_FullPaint'] / 1000:.2f} ms", "<= 1 ms", medians["BM_FullPaint"] <= 1000),
         ("Enter to the new clock painted (median)", f"{medians['BM_EnterToNewClock'] / 1000:.2f} ms", "<= 2 ms", medians["BM_EnterToNewClock"] <= 2000),
         ("a cue's play call, with a sound server (median)", f"{medians['BM_CuePlayCall']:.1f} us", "well under 1 ms",

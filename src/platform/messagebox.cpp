@@ -25,8 +25,8 @@ constexpr int kCaptionBarExtras = 160;
 // that lags, the window system still hands them to the box after it has closed.
 class ScreenCentredMessageBox : public QMessageBox {
 public:
-    ScreenCentredMessageBox(const QString &title, const QString &text, QWidget *parent)
-        : QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent)
+    ScreenCentredMessageBox(const QString &title, QWidget *parent)
+        : QMessageBox(QMessageBox::Information, title, QString(), QMessageBox::Ok, parent)
     {
         qApp->installEventFilter(this);
         // A short text (a time, in some languages) would make the box narrower than its caption
@@ -98,6 +98,10 @@ protected:
 
     void showEvent(QShowEvent *event) override
     {
+        m_closed = false;
+        m_passingOn = false;
+        m_lateKeys.clear();
+        m_framed = false;
         QMessageBox::showEvent(event);
         m_staleKeys = StaleKeyFilter::Start(*this);
         m_assumedFrame = GuessedFrame();
@@ -149,13 +153,16 @@ private:
 
 void ShowInformation(QWidget *parent, const QString &text)
 {
-    // The last box stays, hidden, until the next one opens (or its parent goes): keys the window
-    // system addresses to it after it closed still reach the window behind it.
-    static QPointer<ScreenCentredMessageBox> lastBox;
-    delete lastBox;
-    auto *box
-        = new ScreenCentredMessageBox(QGuiApplication::applicationDisplayName(), text, parent);
-    lastBox = box;
+    // One box serves every message of a window: a new box for each message left its button's
+    // icon behind in Qt's pixmap cache, about a kilobyte a message. Between messages the box
+    // stays, hidden, so that keys the window system addresses to it after it closed still reach
+    // the window behind it.
+    static QPointer<ScreenCentredMessageBox> box;
+    if (!box || box->parentWidget() != parent) {
+        delete box;
+        box = new ScreenCentredMessageBox(QGuiApplication::applicationDisplayName(), parent);
+    }
+    box->setText(text);
     box->exec();
     // The caller deals with the answer before the event loop runs again: only then are the keys
     // typed after the closing press passed on.

@@ -2,12 +2,14 @@
 
 #include "question.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QRect>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -97,3 +99,38 @@ inline QString StraysFromDesign(const QWidget &window)
     }
     return strays.join(QStringLiteral("; "));
 }
+
+// Closes the program's message box as soon as it has been painted, as a player dismisses it once
+// seen: for runs of many answers through the real box. The box runs its own event loop, so the
+// closing comes from a timer that runs there.
+class PaintedMessageCloser : public QObject {
+public:
+    PaintedMessageCloser()
+    {
+        qApp->installEventFilter(this);
+        m_poll.setInterval(0);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (box && box == m_painted && box->isVisible()) {
+                m_painted = nullptr;
+                box->close();
+                ++closed;
+            }
+        });
+        m_poll.start();
+    }
+
+    int closed = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == QApplication::activeModalWidget())
+            m_painted = watched;
+        return false;
+    }
+
+private:
+    QTimer m_poll;
+    QObject *m_painted = nullptr;
+};

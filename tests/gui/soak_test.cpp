@@ -2,6 +2,7 @@
 #include "unitmain.h"
 
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ class SoakTest : public QObject {
 
 private slots:
     void tenThousandAnswers();
+    void messagesOneAfterAnotherLeaveNothingBehind();
 };
 
 void SoakTest::tenThousandAnswers()
@@ -86,6 +88,54 @@ void SoakTest::tenThousandAnswers()
     Q_UNUSED(growth);
 #else
     QVERIFY2(growth < 4096, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+#endif
+}
+
+namespace {
+
+// A desktop style whose dialog buttons carry icons, as the desktops' own styles do.
+class IconButtonsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+            ? 1
+            : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+// Two thousand messages through the program's own message box, each painted and then dismissed:
+// what a message leaves behind (its button's icon in Qt's pixmap cache, about a kilobyte a time)
+// adds up over a school day.
+void SoakTest::messagesOneAfterAnotherLeaveNothingBehind()
+{
+    QApplication::setStyle(new IconButtonsStyle);
+    TfrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *edHour = window.findChild<QLineEdit *>("edHour");
+    auto *edMin = window.findChild<QLineEdit *>("edMin");
+    const PaintedMessageCloser closer;
+    constexpr int kMessages = 2000;
+    constexpr int kWarmUp = 100;
+    long afterWarmUp = 0;
+    for (int i = 1; i <= kMessages; ++i) {
+        edHour->setText(QStringLiteral("13"));
+        edMin->setText(QStringLiteral("0"));
+        QTest::keyClick(edMin, Qt::Key_Return);
+        if (i == kWarmUp)
+            afterWarmUp = ResidentKiB();
+    }
+    QCOMPARE(closer.closed, kMessages);
+    QCOMPARE(window.judgedCount(), kMessages);
+    const long growth = ResidentKiB() - afterWarmUp;
+    qInfo("resident memory grew by %ld KiB over %d messages after warm-up", growth,
+        kMessages - kWarmUp);
+#if !defined(__SANITIZE_ADDRESS__) // see above
+    QVERIFY2(growth < 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
 #endif
 }
 
