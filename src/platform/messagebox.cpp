@@ -153,20 +153,25 @@ private:
 
 void ShowInformation(QWidget *parent, const QString &text)
 {
+    const QString title = QGuiApplication::applicationDisplayName();
+    if (!parent) { // no window behind it to pass keys on to
+        ScreenCentredMessageBox box(title, nullptr);
+        box.setText(text);
+        box.exec();
+        return;
+    }
     // One box serves every message of a window: a new box for each message left its button's
     // icon behind in Qt's pixmap cache, about a kilobyte a message. Between messages the box
     // stays, hidden, so that keys the window system addresses to it after it closed still reach
-    // the window behind it.
+    // the window behind it; it goes with that window.
     static QPointer<ScreenCentredMessageBox> box;
     if (!box || box->parentWidget() != parent) {
         delete box;
-        box = new ScreenCentredMessageBox(QGuiApplication::applicationDisplayName(), parent);
+        box = new ScreenCentredMessageBox(title, parent);
     }
     box->setText(text);
     box->exec();
     // The caller deals with the answer before the event loop runs again: only then are the keys
     // typed after the closing press passed on.
     QMetaObject::invokeMethod(box, &ScreenCentredMessageBox::passOnLateKeys, Qt::QueuedConnection);
-    if (!parent)
-        box->deleteLater();
 }
