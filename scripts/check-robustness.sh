@@ -16,8 +16,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The real program started by the end-to-end tests runs without leak checking: LeakSanitizer's
 # own tracer crashes (signal 11) at the exit of that multi-threaded program in some runs, which
 # is not a leak but fails the run. Every other test keeps it.
+# Packaging is checked by the test command; a sanitized program adds nothing to it.
 sanitizer_suite() {
-    (cd "$asan_build" && ctest --output-on-failure --parallel "$(nproc)" --label-exclude real-program) \
+    (cd "$asan_build" && ctest --output-on-failure --parallel "$(nproc)" --label-exclude real-program \
+        --exclude-regex '^install_and_package$') \
         && (cd "$asan_build" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
             ctest --output-on-failure --parallel "$(nproc)" --label-regex real-program)
 }
