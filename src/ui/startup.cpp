@@ -4,6 +4,7 @@
 #include "translation.h"
 #include "unitmain.h"
 #include "unitsplash.h"
+#include "windowstate.h"
 
 #include <QApplication>
 
@@ -20,7 +21,7 @@ int RunTavimo()
 
     ShowSplash();
 
-    mainWindow.showMaximized();
+    ShowMainWindow(mainWindow);
     const int status = QApplication::exec();
     frmMain = nullptr;
     return status;
