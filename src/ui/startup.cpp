@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "appidentity.h"
+#include "screenfit.h"
 #include "translation.h"
 #include "unitmain.h"
 #include "unitsplash.h"
@@ -21,7 +22,9 @@ int RunTavimo()
 
     ShowSplash();
 
-    ShowMainWindow(mainWindow);
+    // On a screen too small for its design the window is shown inside a frame that scrolls.
+    const ScreenFit fit(mainWindow, mainWindow.size());
+    ShowMainWindow(fit.topLevel());
     const int status = QApplication::exec();
     frmMain = nullptr;
     return status;

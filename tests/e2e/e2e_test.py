@@ -213,6 +213,37 @@ def in_german(program, workdir):
         check(status == 0, f"the German program ends with status 0 (got {status})")
 
 
+def larger_than_the_screen(program, workdir):
+    """A scale factor that makes the design larger than the screen: the window stays within the
+    screen, and the answer boxes and Submit are scrolled into view as the keyboard reaches them."""
+    with Desktop(800, 600) as desk:
+        env = dict(desk.env, QT_SCALE_FACTOR="1.5")
+        app = desk.start([program], cwd=os.path.dirname(program), env=env)
+        main_window = desk.main_window()
+        desk.focus(main_window)
+        frame = wait_until("the window to be framed", lambda: settled_centre(desk, main_window) and
+                           desk.frame_rect(main_window))
+        left, top, width, height = frame
+        check(left >= 0 and top >= 0 and left + width <= 800 and top + height <= 600,
+              f"at a scale factor of 1.5 the window stays within the 800 x 600 screen ({frame})")
+        shot = os.path.join(workdir, "scaled.png")
+        before = desk.screenshot(main_window, shot).data
+        desk.type("13")
+        desk.key("Tab")
+        desk.type("0")
+        desk.key("Tab")  # to Submit, scrolled into view
+        wait_until("the window to scroll to Submit", lambda: desk.screenshot(main_window, shot).data != before)
+        save_artifact(shot, "tavimo-scaled-")
+        desk.key("Return")
+        wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
+        desk.key("Return")
+        wait_until("the message to go", lambda: not desk.message_window(main_window))
+        desk.focus(main_window)
+        desk.key("alt+F4")
+        status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
+        check(status == 0, f"the scaled program ends with status 0 (got {status})")
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     desktop_entry = sys.argv[2]
@@ -222,6 +253,7 @@ def main():
         play(program, desktop_entry, workdir)
         broken_sounds(program, workdir)
         in_german(program, workdir)
+        larger_than_the_screen(program, workdir)
 
     return run_test("e2e", body)
 
