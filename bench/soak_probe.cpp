@@ -11,23 +11,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
-
-namespace {
-
-long ResidentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-} // namespace
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {

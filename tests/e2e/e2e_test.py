@@ -58,6 +58,13 @@ def settled_centre(desk, window):
     return left + width / 2, top + height / 2
 
 
+def close_with_alt_f4(desk, main_window, app, what):
+    desk.focus(main_window)
+    desk.key("alt+F4")
+    status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
+    check(status == 0, f"{what} ends with status 0 (got {status})")
+
+
 def score_line(image):
     """The dark pixels of the score line, as a fingerprint of its text."""
     return sum(near(image.pixel(x, y), BLACK, 90) for x in range(608, 790) for y in range(488, 515))
@@ -148,10 +155,7 @@ def play(program, desktop_entry, workdir):
         wait_until("the input-error message to go", lambda: not desk.message_window(main_window))
         check(app.poll() is None, "the program keeps running")
 
-        desk.focus(main_window)
-        desk.key("alt+F4")
-        status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
-        check(status == 0, f"closing the window ends the program with status 0 (got {status})")
+        close_with_alt_f4(desk, main_window, app, "closing the window")
 
 
 def broken_sounds(program, workdir):
@@ -207,10 +211,7 @@ def in_german(program, workdir):
         save_artifact(os.path.join(workdir, "german-message.png"), "tavimo-de-")
         desk.key("Return")
         wait_until("the message to go", lambda: not desk.message_window(main_window))
-        desk.focus(main_window)
-        desk.key("alt+F4")
-        status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
-        check(status == 0, f"the German program ends with status 0 (got {status})")
+        close_with_alt_f4(desk, main_window, app, "the German program")
 
 
 def larger_than_the_screen(program, workdir):
@@ -238,10 +239,7 @@ def larger_than_the_screen(program, workdir):
         wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
         desk.key("Return")
         wait_until("the message to go", lambda: not desk.message_window(main_window))
-        desk.focus(main_window)
-        desk.key("alt+F4")
-        status = wait_until("the program to end", lambda: app.poll() is not None and (app.returncode,))[0]
-        check(status == 0, f"the scaled program ends with status 0 (got {status})")
+        close_with_alt_f4(desk, main_window, app, "the scaled program")
 
 
 def main():

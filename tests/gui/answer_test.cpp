@@ -69,8 +69,10 @@ private slots:
     void aShortMessageIsAsWideAsItsCaptionBar();
 
 private:
-    // Shows a window whose questions are the given times, recording its messages.
-    void start(std::vector<tavimo::Time> times);
+    // Shows a window whose questions are the given times, recording its messages, or with
+    // Messages::Shown putting them up in the program's own message box.
+    enum class Messages { Recorded, Shown };
+    void start(std::vector<tavimo::Time> times, Messages shown = Messages::Recorded);
     void type(const QString &hour, const QString &min);
 
     std::unique_ptr<TfrmMain> window;
@@ -96,16 +98,17 @@ void AnswerTest::cleanup()
     window.reset();
 }
 
-void AnswerTest::start(std::vector<tavimo::Time> times)
+void AnswerTest::start(std::vector<tavimo::Time> times, Messages shown)
 {
     questions = ScriptedQuestions {std::move(times)};
     window = std::make_unique<TfrmMain>();
     window->setSeedSource([this] { return questions.next(); });
-    window->setMessageSink([this](const QString &text) {
-        messages << text;
-        boxesWhileMessageUp << edHour->text() + "|" + edMin->text();
-        scoreWhileMessageUp << lblCorrect->text();
-    });
+    if (shown == Messages::Recorded)
+        window->setMessageSink([this](const QString &text) {
+            messages << text;
+            boxesWhileMessageUp << edHour->text() + "|" + edMin->text();
+            scoreWhileMessageUp << lblCorrect->text();
+        });
     edHour = window->findChild<AnswerEdit *>("edHour");
     edMin = window->findChild<AnswerEdit *>("edMin");
     btnSubmit = window->findChild<QPushButton *>("btnSubmit");
@@ -349,12 +352,7 @@ void AnswerTest::enterOnTheFocusedSubmitButtonPressesIt()
 
 void AnswerTest::realMessageBoxIsDismissedWithEnter()
 {
-    window = std::make_unique<TfrmMain>();
-    questions = ScriptedQuestions {{{6, 30}}};
-    window->setSeedSource([this] { return questions.next(); });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_COMPARE(questions.draws, 1);
+    start({{6, 30}}, Messages::Shown);
 
     QString title;
     QString text;
@@ -377,11 +375,8 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
         QTest::keyClick(focus, Qt::Key_Return); // a fresh press does
     });
 
-    auto *edHourBox = window->findChild<AnswerEdit *>("edHour");
-    auto *edMinBox = window->findChild<AnswerEdit *>("edMin");
-    QTest::keyClicks(edHourBox, "13");
-    QTest::keyClicks(edMinBox, "30");
-    QTest::keyClick(edMinBox, Qt::Key_Return); // returns once the box is dismissed
+    type("13", "30");
+    QTest::keyClick(edMin, Qt::Key_Return); // returns once the box is dismissed
 
     QCOMPARE(title, QStringLiteral("Tavimo"));
     // The running program names its installed desktop entry, org.tavimo.Tavimo.desktop.
@@ -400,11 +395,7 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
 // they land in the boxes, after the boxes have been emptied for it.
 void AnswerTest::keysTypedAfterTheClosingEnterGoToTheBoxes()
 {
-    window = std::make_unique<TfrmMain>();
-    questions = ScriptedQuestions {{{6, 30}}};
-    window->setSeedSource([this] { return questions.next(); });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    start({{6, 30}}, Messages::Shown);
     const MessageBoxWatch watch([](QMessageBox *box) {
         QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
         const struct {
@@ -419,13 +410,10 @@ void AnswerTest::keysTypedAfterTheClosingEnterGoToTheBoxes()
                     new QKeyEvent(type, key.key, Qt::NoModifier, QString::fromLatin1(key.text)));
         QTest::keyClick(focus, Qt::Key_Return);
     });
-    auto *hour = window->findChild<AnswerEdit *>("edHour");
-    auto *minutes = window->findChild<AnswerEdit *>("edMin");
-    QTest::keyClicks(hour, "13");
-    QTest::keyClicks(minutes, "30");
-    QTest::keyClick(minutes, Qt::Key_Return); // returns once the box is dismissed
+    type("13", "30");
+    QTest::keyClick(edMin, Qt::Key_Return); // returns once the box is dismissed
 
-    QTRY_COMPARE(hour->text() + "|" + minutes->text(), QStringLiteral("11|25"));
+    QTRY_COMPARE(edHour->text() + "|" + edMin->text(), QStringLiteral("11|25"));
     QCOMPARE(window->judgedCount(), 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }

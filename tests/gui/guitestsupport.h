@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +26,16 @@ inline std::uint32_t SeedFor(tavimo::Time wanted)
         if (tavimo::DrawQuestion(seed) == wanted)
             return seed;
     throw std::runtime_error("no seed gives that time");
+}
+
+// Resident memory of this process in KiB.
+inline long ResidentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // True when the pixel is within a small distance of the colour, allowing for antialiasing.

@@ -6,22 +6,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <fstream>
-
-namespace {
-
-// Resident memory of this process in KiB.
-long ResidentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-} // namespace
-
 // Ten thousand answers through the real window: right, wrong and unreadable mixed, every message
 // dismissed at once. The counts must come out exact and memory must level off.
 class SoakTest : public QObject {
