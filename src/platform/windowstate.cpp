@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 
 void ShowMainWindow(QWidget &window)
 {
@@ -12,10 +11,10 @@ void ShowMainWindow(QWidget &window)
     }
     window.resize(window.maximumSize());
     window.show();
-    // Qt tells the compositor the largest size without the title bar it draws itself (where the
-    // compositor draws none), and a compositor that holds the window to that size (GNOME's)
-    // would cut the client area short by the bar. The limit it is told covers the bar too; the
-    // widget keeps its own largest size.
-    const QMargins bar = window.windowHandle()->frameMargins();
-    window.windowHandle()->setMaximumSize(window.maximumSize().grownBy(bar));
+    // The compositor may still maximise the window: the maximise button of the title bar Qt
+    // draws, a key binding of the compositor's own (Weston's Super+Shift+M). A maximised window
+    // must then fill the area it is given, and Qt holds it to its largest size, which ends the
+    // program with a protocol error. Once shown at its design size the window is held to no
+    // largest size; the design keeps its size within a larger window.
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }

@@ -115,7 +115,7 @@ class Windows:
                 self.pointer = None
             elif found := re.search(r"-> xdg_toplevel@(\d+)\.set_max_size\((\d+), (\d+)\)", line):
                 window = self.by_id[found.group(1)]
-                if window["largest"] is None:  # the first, the widget's own: a later one may add a title bar
+                if window["largest"] is None:  # the first, the widget's own: the program lifts it once shown
                     window["largest"] = (int(found.group(2)), int(found.group(3)))
             elif found := re.search(r"-> xdg_toplevel@(\d+)\.destroy\(\)", line):
                 self.by_id.pop(found.group(1))["alive"] = False
@@ -409,20 +409,22 @@ def nested_play(session, compositor, env):
     check(waited >= 5.0, f"{session.name}: the splash stayed its time ({waited:.1f} s)")
 
     # The client area is the design's size, wholly on the output: not stretched to a maximised
-    # size the window cannot take, not shrunk.
-    def painted():
-        session.alive("while its main window was shown")
-        path = session.screenshot()
-        return session.client(path) and session.client_box(path)
-
-    width, height, left, top = wait_until("the painted main window", painted, timeout=30)
+    # size, not shrunk.
+    width, height, left, top = painted_box(session, "while its main window was shown")
     check((width, height) == DESIGN, f"{session.name}: the main window's client area is {width} x {height}")
     session.origin = (left, top)
 
+    # Under Weston the first clock is answered in the maximised window: Qt's title bar there has
+    # a maximise button, and Weston ends a client whose maximised window is not the size it was
+    # given.
+    if session.name == "Weston":
+        maximise(session)
     hour, minute = clock(session)
     answer(session, hour, minute, "Return")
     wait_score(session, (1, 1), f"the right answer {hour}:{minute:02}")
     check(not session.windows.others(), f"{session.name}: a right answer brings up no message")
+    if session.name == "Weston":
+        restore(session)
 
     hour, minute = clock(session)
     answer(session, 13, minute, "Return")
@@ -469,6 +471,48 @@ def nested_play(session, compositor, env):
     check(session.windows.main() is main, f"{session.name}: the main window is still the one first shown")
 
     close(session)
+
+
+def maximise_button(session, width):
+    """Clicks the maximise button of the title bar Qt draws: the second button from its right end,
+    over a client area of that width."""
+    session.click((width - 37, -16))
+
+
+def painted_box(session, what):
+    """Where the main window's client area stands once it shows a painted clock."""
+    def painted():
+        session.alive(what)
+        path = session.screenshot()
+        return session.client(path) and session.client_box(path)
+
+    return wait_until(f"the painted main window {what}", painted, timeout=30)
+
+
+def resized(session, size, what):
+    """The main window's client area once it is no longer of that size: width, height, left, top."""
+    return wait_until(f"the window to be {what}", lambda: (found := painted_box(session, f"when {what}"))
+                      and found[:2] != size and found, timeout=30)
+
+
+def maximise(session):
+    """Maximises the main window with its title bar's button: it then fills the output below
+    Weston's panel, its design at the top left, and the program lives on."""
+    maximise_button(session, DESIGN[0])
+    width, height, left, top = resized(session, DESIGN, "maximised")
+    check(width > DESIGN[0] and height > DESIGN[1] and left + width <= OUTPUT[0] and top + height <= OUTPUT[1],
+          f"{session.name}: the maximised window's client area is {width} x {height} at {left}, {top}")
+    session.origin = (left, top)
+
+
+def restore(session):
+    """Takes the main window out of its maximised state with the same button: back at its design
+    size, where the rest of the play finds it."""
+    maximised = painted_box(session, "before it was restored")
+    maximise_button(session, maximised[0])
+    width, height, left, top = resized(session, maximised[:2], "restored")
+    check((width, height) == DESIGN, f"{session.name}: restored, the client area is {width} x {height} again")
+    session.origin = (left, top)
 
 
 def close(session):
