@@ -370,10 +370,18 @@ def message(session):
                       [w for w in session.windows.others() if session.windows.has_keyboard(w)], timeout=30)[0]
 
 
+CREAM_SPOT = (560, 150)  # the window's own background, between the clock and the controls
+
+
 def dismiss(session):
     session.key("Return")
     wait_until("the message to go", lambda: session.alive("with a message up") or not session.windows.others(),
                timeout=30)
+    if session.name == "Weston":
+        # Weston 10 gives the keyboard to no window once the message has gone (the program's
+        # log shows the keyboard leaving and coming back only with a click, whether the box is
+        # kept or made anew for each message), so a person clicks the window to type again.
+        session.click(CREAM_SPOT)
 
 
 def revealed(session, hour, minute, what):
