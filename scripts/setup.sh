@@ -11,9 +11,9 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libpulse-dev libxcb1-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  # run: platform plugins (xcb, offscreen, wayland), JPEG decoding, sound output, Qt's own texts, and fonts
-  # for every script the program speaks (Latin and Cyrillic; Chinese, Japanese and Korean; Arabic
-  # and Persian, Devanagari, Bengali)
+  # run: platform plugins (xcb, offscreen, wayland), JPEG decoding, sound output, Qt's own texts,
+  # and fonts for every script the program speaks (Latin and Cyrillic; Chinese, Japanese and
+  # Korean; Arabic and Persian, Devanagari, Bengali)
   qt6-qpa-plugins qt6-wayland libqt6gui6 libpulse0 qt6-translations-l10n
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core
   # test: a real X server, a window manager, input and screenshot tools, a sound server, OCR
