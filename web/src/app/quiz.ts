@@ -164,6 +164,9 @@ export class Quiz {
     box.autocomplete = 'off';
     box.spellcheck = false;
     box.dir = 'ltr';
+    // A box reached by Tab keeps its text whole, the caret after it, as on the desktop: a digit
+    // typed there is added, not put in the text's place.
+    box.addEventListener('focus', () => box.setSelectionRange(box.value.length, box.value.length));
     box.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter' || event.repeat || event.isComposing) return;
       // The Enter that submits is used up here.

@@ -60,3 +60,16 @@ test.describe('a language Tavimo does not speak', () => {
     await expect(page.locator('#Label1')).toHaveText('Enter Time:');
   });
 });
+
+test.describe("the browser's languages, in their order", () => {
+  test('a first language Tavimo does not speak gives way to a second one it does', async ({ page }) => {
+    // What a browser set to Catalan, then German, then French tells the page.
+    await page.addInitScript(() =>
+      Object.defineProperty(navigator, 'languages', { get: () => ['ca-ES', 'de-DE', 'fr-FR'] }),
+    );
+    await page.goto('/');
+    await pastSplash(page);
+    await expect(page.locator('html')).toHaveAttribute('lang', 'de');
+    await expect(page.locator('#Label1')).toHaveText('Uhrzeit:');
+  });
+});

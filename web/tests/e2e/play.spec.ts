@@ -183,3 +183,31 @@ test('the sound switch answers a click; cue files missing or unplayable stay sil
   await expect.poll(() => cueLoads(page)).toEqual(expect.arrayContaining(['not fetched', 'not decoded']));
   expect(await cuesHeard(page)).toEqual([]);
 });
+
+test('a box reached by Tab or Shift+Tab keeps its text: a digit typed there is added, as on the desktop', async ({
+  page,
+}) => {
+  await pastSplash(page);
+  await page.keyboard.type('1');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('3');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.type('2');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('0');
+  await expect(page.locator('#edHour')).toHaveValue('12');
+  await expect(page.locator('#edMin')).toHaveValue('30');
+});
+
+test('Ctrl+M leaves the sound as it is while a message is open', async ({ page }) => {
+  await pastSplash(page);
+  const { hour, min } = await readClock(page);
+  await answer(page, (hour % 12) + 1, min);
+  await messageOnScreen(page);
+  await page.keyboard.press('Control+m');
+  await expect(page.locator('#lblSound')).toHaveText('Turn Sound Off');
+  await page.keyboard.press('Enter');
+  await expect(message(page)).toBeHidden();
+  await page.keyboard.press('Control+m');
+  await expect(page.locator('#lblSound')).toHaveText('Turn Sound On');
+});
