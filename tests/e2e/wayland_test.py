@@ -203,13 +203,19 @@ class Session:
             self.output = wait_until(f"{self.name}'s window on the X server", self._compositor_window, timeout=60)
 
     def _compositor_window(self):
-        """The X window the nested compositor draws into, once it is mapped at the output's size."""
+        """The X window the nested compositor draws into, once it is viewable at the output's size."""
         tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.x_env, capture_output=True, text=True,
                               timeout=30).stdout
         for found in re.finditer(r"^\s+(0x[0-9a-f]+) .*?(\d+)x(\d+)\+0\+0", tree, re.M):
-            if (int(found.group(2)), int(found.group(3))) == OUTPUT:
+            if (int(found.group(2)), int(found.group(3))) == OUTPUT and self._viewable(found.group(1)):
                 return found.group(1)
         return None
+
+    def _viewable(self, window):
+        # Created is not yet mapped: focusing a window that is not viewable is an X error.
+        info = subprocess.run(["xwininfo", "-id", window], env=self.x_env, capture_output=True, text=True,
+                              timeout=30).stdout
+        return "Map State: IsViewable" in info
 
     def start_program(self, program_log):
         env = dict(self.env, WAYLAND_DISPLAY="tavimo-wayland", QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1")
