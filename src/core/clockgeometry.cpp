@@ -1,5 +1,7 @@
 #include "clockgeometry.h"
 
+#include "digits.h"
+
 #include <cmath>
 #include <iterator>
 
@@ -58,7 +60,7 @@ constexpr int kNumeralPoints = 30;
 
 } // namespace
 
-std::vector<ClockShape> ClockFace(int hour, int min)
+std::vector<ClockShape> ClockFace(int hour, int min, char32_t zero)
 {
     using Kind = ClockShape::Kind;
     std::vector<ClockShape> shapes;
@@ -74,7 +76,7 @@ std::vector<ClockShape> ClockFace(int hour, int min)
             .colour = kNumeralColour,
             .fontPoints = kNumeralPoints,
             .from = numeral.cell,
-            .text = numeral.text});
+            .text = WithDigits(numeral.text, zero)});
     shapes.push_back({.kind = Kind::Line,
         .colour = kHourHandColour,
         .penWidth = 25,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,13 +49,14 @@ struct ClockShape {
     int fontPoints = 0; // of the text
     Point from {}; // the ellipse's box, corner to corner; the line's ends; the text
     Point to {}; // cell's top-left corner (from) only
-    std::string_view text {}; // numerals only
+    std::string text {}; // numerals only
 
     friend bool operator==(const ClockShape &, const ClockShape &) = default;
 };
 
 // The clock showing the time: the face with its ring, the twelve numerals, the hour hand, the
-// minute hand over it, and the hub over both.
-std::vector<ClockShape> ClockFace(int hour, int min);
+// minute hand over it, and the hub over both. The numerals are written in the digits that start
+// at zero (see SchoolDigitZero), each in the same cell whatever its digits.
+std::vector<ClockShape> ClockFace(int hour, int min, char32_t zero = U'0');
 
 } // namespace tavimo

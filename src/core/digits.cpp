@@ -59,6 +59,26 @@ Decoded DecodeOne(std::string_view text)
     return {character, length};
 }
 
+void AppendUtf8(std::string &out, char32_t character)
+{
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (character < 0x80) {
+        out += byte(character);
+    } else if (character < 0x800) {
+        out += byte(0xC0 | (character >> 6));
+        out += byte(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+        out += byte(0xE0 | (character >> 12));
+        out += byte(0x80 | ((character >> 6) & 0x3F));
+        out += byte(0x80 | (character & 0x3F));
+    } else {
+        out += byte(0xF0 | (character >> 18));
+        out += byte(0x80 | ((character >> 12) & 0x3F));
+        out += byte(0x80 | ((character >> 6) & 0x3F));
+        out += byte(0x80 | (character & 0x3F));
+    }
+}
+
 } // namespace
 
 int DecimalDigitValue(char32_t character)
@@ -83,6 +103,19 @@ std::string AsciiDigits(std::string_view utf8)
         else
             out.append(utf8.substr(0, length));
         utf8.remove_prefix(length);
+    }
+    return out;
+}
+
+std::string WithDigits(std::string_view text, char32_t zero)
+{
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            AppendUtf8(out, zero + static_cast<char32_t>(c - '0'));
+        else
+            out += c;
     }
     return out;
 }

@@ -14,4 +14,8 @@ int DecimalDigitValue(char32_t character);
 // as 12. Everything else, malformed UTF-8 included, is left as it is.
 std::string AsciiDigits(std::string_view utf8);
 
+// The text with every ASCII digit written in the run of ten digits that starts at zero ('0', the
+// Persian U+06F0, the Bengali U+09E6 ...), in UTF-8; anything else is left as it is.
+std::string WithDigits(std::string_view text, char32_t zero);
+
 } // namespace tavimo

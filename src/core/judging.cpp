@@ -23,17 +23,19 @@ Verdict Judge(Time question, std::string_view hourText, std::string_view minText
     return *min == question.min ? Verdict::Right : Verdict::Wrong;
 }
 
-std::string RevealText(Time question, std::string_view pattern)
+std::string RevealText(Time question, std::string_view pattern, char32_t zero)
 {
     std::string minutes = std::to_string(question.min);
     if (question.min < 10)
         minutes.insert(minutes.begin(), '0');
-    return Fill(pattern, std::to_string(question.hour), minutes);
+    return Fill(
+        pattern, WithDigits(std::to_string(question.hour), zero), WithDigits(minutes, zero));
 }
 
-std::string ScoreText(int correct, int judged, std::string_view pattern)
+std::string ScoreText(int correct, int judged, std::string_view pattern, char32_t zero)
 {
-    return Fill(pattern, std::to_string(correct), std::to_string(judged));
+    return Fill(pattern, WithDigits(std::to_string(correct), zero),
+        WithDigits(std::to_string(judged), zero));
 }
 
 } // namespace tavimo

@@ -23,10 +23,11 @@ bool BothBoxesFilled(std::string_view hourText, std::string_view minText);
 Verdict Judge(Time question, std::string_view hourText, std::string_view minText);
 
 // What the player is told: the pattern (English unless a translation is given, see texts.h)
-// with the numbers filled in. The minutes below ten get a zero in front.
-std::string RevealText(
-    Time question, std::string_view pattern = kRevealPattern); // "The Time Is: 7 : 05"
-std::string ScoreText(
-    int correct, int judged, std::string_view pattern = kScorePattern); // "Correct: 3/5"
+// with the numbers filled in, in the digits that start at zero (see SchoolDigitZero). The
+// minutes below ten get a zero in front.
+std::string RevealText(Time question, std::string_view pattern = kRevealPattern,
+    char32_t zero = U'0'); // "The Time Is: 7 : 05"
+std::string ScoreText(int correct, int judged, std::string_view pattern = kScorePattern,
+    char32_t zero = U'0'); // "Correct: 3/5"
 
 } // namespace tavimo

@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace tavimo {
@@ -61,7 +62,74 @@ bool IsTraditionalChinese(const LanguageTag &tag)
     return tag.region == "TW" || tag.region == "HK" || tag.region == "MO";
 }
 
+// Spanish as written in the Americas (the United States' included), rather than in Spain.
+bool IsLatinAmericanSpanish(const LanguageTag &tag)
+{
+    static constexpr std::string_view kRegions[] = {"419", "AR", "BO", "CL", "CO", "CR", "CU", "DO",
+        "EC", "GT", "HN", "MX", "NI", "PA", "PE", "PR", "PY", "SV", "US", "UY", "VE"};
+    return std::find(std::begin(kRegions), std::end(kRegions), tag.region) != std::end(kRegions);
+}
+
+struct SchoolDigits {
+    std::string_view translation;
+    char32_t zero;
+};
+
+constexpr SchoolDigits kSchoolDigits[] = {
+    {"fa", U'\u06F0'}, // Extended Arabic-Indic
+    {"bn", U'\u09E6'},
+    {"my", U'\u1040'},
+    {"km", U'\u17E0'},
+    {"ne", U'\u0966'}, // Devanagari
+    {"mr", U'\u0966'},
+};
+
+struct ScriptFaces {
+    std::string_view translation;
+    std::array<std::string_view, 2> faces;
+};
+
+constexpr ScriptFaces kScriptFaces[] = {
+    {"zh_CN", {"Noto Sans CJK SC", "Microsoft YaHei"}},
+    {"zh_TW", {"Noto Sans CJK TC", "Microsoft JhengHei"}},
+    {"ja", {"Noto Sans CJK JP", "Yu Gothic UI"}},
+    {"ko", {"Noto Sans CJK KR", "Malgun Gothic"}},
+    {"ar", {"Noto Naskh Arabic", "Segoe UI"}},
+    {"fa", {"Noto Naskh Arabic", "Segoe UI"}},
+    {"ur", {"Noto Naskh Arabic", "Segoe UI"}},
+    {"hi", {"Noto Sans Devanagari", "Nirmala UI"}},
+    {"mr", {"Noto Sans Devanagari", "Nirmala UI"}},
+    {"ne", {"Noto Sans Devanagari", "Nirmala UI"}},
+    {"bn", {"Noto Sans Bengali", "Nirmala UI"}},
+    {"gu", {"Noto Sans Gujarati", "Nirmala UI"}},
+    {"pa", {"Noto Sans Gurmukhi", "Nirmala UI"}},
+    {"kn", {"Noto Sans Kannada", "Nirmala UI"}},
+    {"ml", {"Noto Sans Malayalam", "Nirmala UI"}},
+    {"ta", {"Noto Sans Tamil", "Nirmala UI"}},
+    {"te", {"Noto Sans Telugu", "Nirmala UI"}},
+    {"th", {"Noto Sans Thai", "Leelawadee UI"}},
+    {"km", {"Noto Sans Khmer", "Leelawadee UI"}},
+    {"my", {"Noto Sans Myanmar", "Myanmar Text"}},
+    {"am", {"Noto Sans Ethiopic", "Ebrima"}},
+};
+
 } // namespace
+
+std::span<const std::string_view> TranslationFaces(std::string_view translation)
+{
+    for (const ScriptFaces &script : kScriptFaces)
+        if (script.translation == translation)
+            return script.faces;
+    return {};
+}
+
+char32_t SchoolDigitZero(std::string_view translation)
+{
+    for (const SchoolDigits &digits : kSchoolDigits)
+        if (digits.translation == translation)
+            return digits.zero;
+    return U'0';
+}
 
 std::string ChooseTranslation(
     std::span<const std::string> preferred, std::span<const std::string> shipped)
@@ -71,7 +139,9 @@ std::string ChooseTranslation(
         return found == shipped.end() ? std::string() : *found;
     };
     for (const std::string &name : preferred) {
-        const LanguageTag tag = Parse(name);
+        LanguageTag tag = Parse(name);
+        if (tag.language == "tl")
+            tag.language = "fil"; // Tagalog, the language Filipino is built on
         if (tag.language == "en" || tag.language == "c" || tag.language == "posix")
             return {};
         std::string chosen;
@@ -79,8 +149,11 @@ std::string ChooseTranslation(
             const std::string script = IsTraditionalChinese(tag) ? "zh_TW" : "zh_CN";
             chosen = find([&](const std::string &s) { return s == script; });
         } else {
+            if (tag.language == "es" && IsLatinAmericanSpanish(tag))
+                chosen = find([](const std::string &s) { return s == "es_419"; });
             const std::string withRegion = tag.language + '_' + tag.region;
-            chosen = find([&](const std::string &s) { return s == withRegion; });
+            if (chosen.empty())
+                chosen = find([&](const std::string &s) { return s == withRegion; });
             if (chosen.empty())
                 chosen = find([&](const std::string &s) { return s == tag.language; });
             if (chosen.empty())

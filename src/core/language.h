@@ -18,4 +18,17 @@ namespace tavimo {
 std::string ChooseTranslation(
     std::span<const std::string> preferred, std::span<const std::string> shipped);
 
+// The faces a translation's texts are drawn in, best first: its script's own face in Noto (which
+// names the forms its schools print: Chinese as in Taiwan rather than as in Japan, whatever the
+// locale says), then the face Windows carries for that script. Empty where the platform's usual
+// face serves. Arabic script is set in Naskh, the school books' style, whose lines are short
+// enough for two lines of the hint in their place.
+std::span<const std::string_view> TranslationFaces(std::string_view translation);
+
+// The zero of the digits a translation's young readers learn first, in which the clock's numerals,
+// the score and the revealed time are written: Persian, Bengali, Burmese, Khmer, Nepali and
+// Marathi schools teach their own digits before 0-9; every other translation, English included,
+// gets '0'. Typed answers are read in any digits whatever this says.
+char32_t SchoolDigitZero(std::string_view translation);
+
 } // namespace tavimo

@@ -96,4 +96,17 @@ TEST(ClockFace, DrawsTheFaceNumeralsHandsAndHubInThatOrder)
     EXPECT_EQ(hub.from.y + hub.to.y, 2 * tavimo::kClockCentre.y);
 }
 
+// A face in other digits differs from the usual one in its numerals' text alone.
+TEST(ClockFace, NumeralsInOtherDigitsKeepTheirCells)
+{
+    const std::vector<tavimo::ClockShape> usual = tavimo::ClockFace(4, 50);
+    std::vector<tavimo::ClockShape> khmer = tavimo::ClockFace(4, 50, U'\u17E0');
+    ASSERT_EQ(khmer.size(), usual.size());
+    EXPECT_EQ(khmer[1].text, "១២");
+    EXPECT_EQ(khmer[10].text, "៩");
+    for (std::size_t i = 1; i <= 12; ++i)
+        khmer[i].text = usual[i].text;
+    EXPECT_EQ(khmer, usual);
+}
+
 } // namespace

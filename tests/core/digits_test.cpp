@@ -56,6 +56,20 @@ TEST(AsciiDigits, LeavesEverythingButDigitsAsItIs)
     EXPECT_EQ(tavimo::DecimalDigitValue(0x10FFFF), -1);
 }
 
+// Writing in a script's digits and reading them back gives the text again, for digits of two,
+// three and four UTF-8 bytes; nothing but the ASCII digits changes.
+TEST(WithDigits, WritesEachAsciiDigitInTheGivenRun)
+{
+    EXPECT_EQ(tavimo::WithDigits("12:05 ab/é", U'\u0966'), "१२:०५ ab/é");
+    EXPECT_EQ(tavimo::WithDigits("7", U'0'), "7");
+    for (const char32_t zero :
+        {U'\u0660', U'\u06F0', U'\u09E6', U'\u1040', U'\u17E0', U'\uFF10', U'\U0001D7CE'}) {
+        const std::string written = tavimo::WithDigits("0123456789:x", zero);
+        EXPECT_EQ(tavimo::AsciiDigits(written), "0123456789:x") << static_cast<unsigned>(zero);
+        EXPECT_EQ(written.substr(written.size() - 2), ":x");
+    }
+}
+
 // Taking the player's digits only turns refusals into readings: every text that reads today,
 // reads the same, and so does every text of plain ASCII.
 TEST(AsciiDigits, ChangesNoTextThatReadsToday)

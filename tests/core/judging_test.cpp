@@ -69,4 +69,12 @@ TEST(FeedbackTexts, FillATranslatedPattern)
     EXPECT_EQ(tavimo::ScoreText(1, 2, "100% %1 of %2%"), "100% 1 of 2%");
 }
 
+// The numbers are written in the reader's school digits; digits of the pattern are its own.
+TEST(FeedbackTexts, NumbersInTheGivenDigits)
+{
+    EXPECT_EQ(tavimo::RevealText({12, 5}, "ساعت %1:%2 است", U'\u06F0'), "ساعت ۱۲:۰۵ است");
+    EXPECT_EQ(tavimo::RevealText({3, 40}, "%1:%2", U'\u09E6'), "৩:৪০");
+    EXPECT_EQ(tavimo::ScoreText(10, 12, "2 %1/%2", U'\u1040'), "2 ၁၀/၁၂");
+}
+
 } // namespace

@@ -9,7 +9,9 @@
 namespace {
 
 const std::vector<std::string> kShipped {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "tr", "ru",
-    "uk", "zh_CN", "ja", "ar", "fa", "hi", "bn", "id", "vi", "ko", "sw", "zh_TW"};
+    "uk", "zh_CN", "ja", "ar", "fa", "hi", "bn", "id", "vi", "ko", "sw", "zh_TW", "ur", "fil", "mr",
+    "te", "ta", "gu", "kn", "ml", "pa", "ne", "am", "ha", "yo", "zu", "my", "th", "km", "ms", "uz",
+    "kk", "ro", "cs", "el", "hu", "sv", "ca", "sr", "es_419"};
 
 struct Choice {
     const char *name;
@@ -45,12 +47,34 @@ INSTANTIATE_TEST_SUITE_P(Players, Translation,
         Choice {"ScriptBeforeRegion", {"zh-Hans-HK"}, "zh_CN"},
         Choice {"TraditionalScriptInSingapore", {"zh-Hant-SG"}, "zh_TW"},
         Choice {"CaseAsWritten", {"PT-pt"}, "pt_BR"},
-        Choice {"FirstSpokenWins", {"ca-ES", "gl", "es-ES", "fr"}, "es"},
+        Choice {"FirstSpokenWins", {"gl-ES", "eu", "es-ES", "fr"}, "es"},
+        Choice {"SpanishOfMexico", {"es-MX"}, "es_419"},
+        Choice {"SpanishOfTheAmericas", {"es-419"}, "es_419"},
+        Choice {"SpanishOfTheUnitedStates", {"es_US.UTF-8"}, "es_419"},
+        Choice {"SpanishOfSpain", {"es-ES"}, "es"}, Choice {"SpanishAlone", {"es"}, "es"},
+        Choice {"MalayIsNotIndonesian", {"ms-MY", "id"}, "ms"},
+        Choice {"IndonesianIsNotMalay", {"id-ID", "ms"}, "id"},
+        Choice {"SerbianInCyrillic", {"sr-Cyrl-RS"}, "sr"},
+        Choice {"SerbianOfALatinLocale", {"sr_RS@latin"}, "sr"},
+        Choice {"Filipino", {"fil-PH"}, "fil"}, Choice {"Tagalog", {"tl_PH.UTF-8"}, "fil"},
         Choice {"EnglishFirstStaysEnglish", {"en-GB", "de"}, ""},
         Choice {"EnglishAfterAnother", {"ko-KR", "en-US"}, "ko"}, Choice {"CLocale", {"C"}, ""},
-        Choice {"NothingSpoken", {"ca", "eu"}, ""}, Choice {"NoLanguagesAtAll", {}, ""},
+        Choice {"NothingSpoken", {"gl", "eu"}, ""}, Choice {"NoLanguagesAtAll", {}, ""},
         Choice {"EmptyAndOddNames", {"", "-", "_x", "sw-KE"}, "sw"}),
     [](const testing::TestParamInfo<Choice> &info) { return std::string(info.param.name); });
+
+// The digits each translation's children learn first; the rest, English included, read 0-9.
+TEST(SchoolDigitZero, IsTheLanguagesOwnWhereItsSchoolsTeachThemFirst)
+{
+    EXPECT_EQ(tavimo::SchoolDigitZero("fa"), U'\u06F0');
+    EXPECT_EQ(tavimo::SchoolDigitZero("bn"), U'\u09E6');
+    EXPECT_EQ(tavimo::SchoolDigitZero("my"), U'\u1040');
+    EXPECT_EQ(tavimo::SchoolDigitZero("km"), U'\u17E0');
+    EXPECT_EQ(tavimo::SchoolDigitZero("ne"), U'\u0966');
+    EXPECT_EQ(tavimo::SchoolDigitZero("mr"), U'\u0966');
+    for (const char *other : {"", "ar", "hi", "ur", "th", "zh_CN", "de"})
+        EXPECT_EQ(tavimo::SchoolDigitZero(other), U'0') << other;
+}
 
 TEST(Translation, ChineseIsNotTakenForItsOtherScript)
 {
