@@ -5,8 +5,11 @@
 #include <QPen>
 #include <QRectF>
 
-Canvas::Canvas(QPainter &painter)
+#include <utility>
+
+Canvas::Canvas(QPainter &painter, QStringList faces)
     : m_painter(painter)
+    , m_faces(std::move(faces))
 {
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
@@ -29,6 +32,8 @@ void Canvas::setFontPointSize(int points)
     // The platform's own face at its regular weight, not the window's font, which an application
     // style sheet may have changed.
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (!m_faces.isEmpty())
+        font.setFamilies(m_faces);
     font.setPointSize(points);
     m_painter.setFont(font);
 }

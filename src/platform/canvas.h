@@ -5,13 +5,16 @@
 #include <QColor>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 // A drawing surface with the handful of operations the clock is written in: a pen and a brush
 // that stay set until changed, an ellipse inscribed in a box, text in its own colour placed by the
 // top-left corner of its cell, and lines. Wide pens have round ends.
 class Canvas {
 public:
-    explicit Canvas(QPainter &painter);
+    // Text is drawn in the first of the faces that has each character; with none given, in the
+    // platform's own.
+    explicit Canvas(QPainter &painter, QStringList faces = {});
 
     void setPen(const QColor &colour, int width);
     void setBrush(const QColor &colour);
@@ -29,4 +32,5 @@ public:
 private:
     QPainter &m_painter;
     QColor m_fontColour = Qt::black;
+    QStringList m_faces;
 };

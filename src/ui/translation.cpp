@@ -3,8 +3,9 @@
 #include "language.h"
 #include "texts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -29,6 +30,8 @@ const QString kOwnPrefix = QStringLiteral("tavimo_");
 //: The button that closes a message to the child. The word your platform uses for OK.
 [[maybe_unused]] const char *const kOkButton = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
 
+QString s_playerLanguage;
+
 // The player's language among those Tavimo carries, or empty for English.
 QString ChosenLanguage()
 {
@@ -49,6 +52,27 @@ bool LoadOwn(QTranslator &translator, const QString &language)
 
 } // namespace
 
+QString PlayerLanguage()
+{
+    return s_playerLanguage;
+}
+
+void SetPlayerLanguage(const QString &language)
+{
+    s_playerLanguage = language;
+    QFont font = QApplication::font();
+    font.setFamilies(PlayerFaces());
+    QApplication::setFont(font);
+}
+
+QStringList PlayerFaces()
+{
+    QStringList faces;
+    for (const std::string_view face : tavimo::TranslationFaces(s_playerLanguage.toStdString()))
+        faces << QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    return faces << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
 void InstallTranslations()
 {
     const QString language = ChosenLanguage();
@@ -56,6 +80,7 @@ void InstallTranslations()
     if (!LoadOwn(*own, language))
         return; // English throughout, Qt's own texts included
     QCoreApplication::installTranslator(own);
+    SetPlayerLanguage(language);
 
     // Qt's own texts (the OK button) in the same language, from the system's Qt where it has
     // them, or from beside the program.

@@ -6,6 +6,7 @@
 #include "cueplayer.h"
 #include "desktop.h"
 #include "judging.h"
+#include "language.h"
 #include "messagebox.h"
 #include "translation.h"
 
@@ -74,10 +75,11 @@ TfrmMain::TfrmMain(QWidget *parent)
     colours.setColor(QPalette::Window, clCream);
     colours.setColor(QPalette::WindowText, clBlack);
     setPalette(colours);
-    // Each control is drawn in the platform's own face, which no application style sheet
-    // replaces: its own sheet names it (the form's sheet pins weight, style and sizes).
-    const QString face = QStringLiteral(" font-family: \"%1\";")
-                             .arg(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    // Each control is drawn in the player's script's face and the platform's own, which no
+    // application style sheet replaces: its own sheet names them (the form's sheet pins weight,
+    // style and sizes).
+    const QString face
+        = QStringLiteral(" font-family: \"%1\";").arg(PlayerFaces().join(QStringLiteral("\", \"")));
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->setStyleSheet(control->styleSheet() + face);
     CentreOnDesktop(*this, kRestoredClientSize);
@@ -155,8 +157,8 @@ void TfrmMain::GetHourMin()
 
 void TfrmMain::DrawClock(QPainter &painter) const
 {
-    Canvas canvas(painter);
-    for (const tavimo::ClockShape &shape : tavimo::ClockFace(Hour, Min))
+    Canvas canvas(painter, PlayerFaces());
+    for (const tavimo::ClockShape &shape : tavimo::ClockFace(Hour, Min, digitZero()))
         canvas.draw(shape);
 }
 
@@ -253,15 +255,20 @@ void TfrmMain::CheckAnswer()
     } else {
         playCue(tavimo::Cue::Oops); // plays on while the message is open
         m_messageSink(QString::fromStdString(tavimo::RevealText(
-            shownTime(), Translated(tavimo::kRevealPattern, Hour).toStdString())));
+            shownTime(), Translated(tavimo::kRevealPattern, Hour).toStdString(), digitZero())));
     }
     ++Question;
     SetCaption(*ui->lblCorrect,
-        QString::fromStdString(
-            tavimo::ScoreText(Correct, Question, Translated(tavimo::kScorePattern).toStdString())));
+        QString::fromStdString(tavimo::ScoreText(
+            Correct, Question, Translated(tavimo::kScorePattern).toStdString(), digitZero())));
     clearAnswerBoxes();
     NewQuestion = true;
     repaint();
+}
+
+char32_t TfrmMain::digitZero()
+{
+    return tavimo::SchoolDigitZero(PlayerLanguage().toStdString());
 }
 
 void TfrmMain::clearAnswerBoxes()

@@ -60,6 +60,8 @@ private:
     bool answerBoxesFilled() const;
     void submitOnEnter(QChar &key);
     void clearAnswerBoxes();
+    // The zero of the digits the player's school teaches first, for the numbers Tavimo writes.
+    static char32_t digitZero();
     void playCue(tavimo::Cue cue);
 
     std::unique_ptr<Ui::TfrmMain> ui;

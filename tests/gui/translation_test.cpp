@@ -3,7 +3,9 @@
 #include "translation.h"
 #include "unitmain.h"
 
+#include "digits.h"
 #include "judging.h"
+#include "language.h"
 #include "texts.h"
 
 #include <QDir>
@@ -21,7 +23,7 @@ namespace {
 const QMap<QString, QStringList> kSameAsEnglish {{"fr", {"Minutes"}}};
 
 // Languages written right to left.
-const QStringList kRightToLeft {"ar", "fa"};
+const QStringList kRightToLeft {"ar", "fa", "ur"};
 
 // How many glyphs of the text show as boxes: those of a font that lacks them (glyph 0), and all
 // of a script that no font on the machine covers (Qt then draws with a box engine, which has no
@@ -40,6 +42,32 @@ int Boxes(QString text, const QFont &font)
             boxes += noFont || glyph == 0 ? 1 : 0;
     }
     return boxes;
+}
+
+// The face Qt draws the text's first character beyond ASCII in.
+QString FaceOfScript(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qsizetype first = std::find_if(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() > 0x7F && !c.isSpace() && !c.isPunct();
+    }) - text.begin();
+    for (const QGlyphRun &run : line.glyphRuns(first, 1))
+        return run.rawFont().familyName();
+    return {};
+}
+
+// Every character of the text that is a digit of some script is one of the digits that start
+// at zero.
+bool OnlyDigitsFrom(const QString &text, char32_t zero)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [zero](uint c) {
+        return tavimo::DecimalDigitValue(c) < 0 || (c >= zero && c - zero < 10);
+    });
 }
 
 QString English(std::string_view text)
@@ -79,7 +107,9 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QTranslator translator;
     QVERIFY(translator.load("tavimo_" + language, ":/i18n"));
     QCoreApplication::installTranslator(&translator);
+    SetPlayerLanguage(language);
     const auto removeTranslator = qScopeGuard([&] {
+        SetPlayerLanguage({});
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     });
@@ -150,6 +180,19 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
             QVERIFY2(text != english, qPrintable(QStringLiteral("not translated: ") + english));
         QVERIFY2(
             Boxes(text, window.font()) == 0, qPrintable(QStringLiteral("drawn as boxes: ") + text));
+    }
+
+    // The numbers the child reads are written in the digits its school teaches first: the
+    // score, the revealed time, the hint's examples.
+    const char32_t zero = tavimo::SchoolDigitZero(language.toStdString());
+    for (const QString &text : {lblCorrect->text(), messages.at(0), label("Label3")->text()})
+        QVERIFY2(OnlyDigitsFrom(text, zero), qPrintable(QStringLiteral("other digits: ") + text));
+
+    // A script is drawn in its own face, in the forms its schools print, whatever the locale:
+    // in the window's controls and in the messages alike.
+    if (const QStringList faces = PlayerFaces(); faces.size() > 1) {
+        QCOMPARE(FaceOfScript(label("Label1")->text(), label("Label1")->font()), faces.first());
+        QCOMPARE(FaceOfScript(messages.at(1), QMessageBox().font()), faces.first());
     }
 
     // A right-to-left language reads right to left inside each control, and the controls stay

@@ -38,15 +38,17 @@ std::string Css(tavimo::Colour c)
     return css;
 }
 
-std::vector<WebShape> ClockFace(int hour, int min)
+// `language` is the translation's name, empty for English: it picks the numerals' digits.
+std::vector<WebShape> ClockFace(int hour, int min, const std::string &language)
 {
     std::vector<WebShape> shapes;
-    for (const tavimo::ClockShape &s : tavimo::ClockFace(hour, min)) {
+    for (const tavimo::ClockShape &s :
+        tavimo::ClockFace(hour, min, tavimo::SchoolDigitZero(language))) {
         const char *kind = s.kind == tavimo::ClockShape::Kind::Ellipse ? "ellipse"
             : s.kind == tavimo::ClockShape::Kind::Text                 ? "text"
                                                                        : "line";
         shapes.push_back({kind, Css(s.colour), s.penWidth, Css(s.fill), s.fontPoints, s.from.x,
-            s.from.y, s.to.x, s.to.y, std::string(s.text)});
+            s.from.y, s.to.x, s.to.y, s.text});
     }
     return shapes;
 }
@@ -69,9 +71,15 @@ std::string Judge(int hour, int min, const std::string &hourText, const std::str
     return "inputError";
 }
 
-std::string RevealText(int hour, int min, const std::string &pattern)
+std::string RevealText(int hour, int min, const std::string &pattern, const std::string &language)
 {
-    return tavimo::RevealText({hour, min}, pattern);
+    return tavimo::RevealText({hour, min}, pattern, tavimo::SchoolDigitZero(language));
+}
+
+std::string ScoreText(
+    int correct, int judged, const std::string &pattern, const std::string &language)
+{
+    return tavimo::ScoreText(correct, judged, pattern, tavimo::SchoolDigitZero(language));
 }
 
 std::string CueFile(bool applause)
@@ -83,6 +91,12 @@ std::string ChooseTranslation(
     const std::vector<std::string> &preferred, const std::vector<std::string> &shipped)
 {
     return tavimo::ChooseTranslation(preferred, shipped);
+}
+
+std::vector<std::string> TranslationFaces(const std::string &language)
+{
+    const auto faces = tavimo::TranslationFaces(language);
+    return {faces.begin(), faces.end()};
 }
 
 std::string Text(const std::string &name)
@@ -128,15 +142,13 @@ EMSCRIPTEN_BINDINGS(tavimo_core)
         +[](const std::string &h, const std::string &m) { return tavimo::BothBoxesFilled(h, m); });
     function("judge", &Judge);
     function("revealText", &RevealText);
-    function(
-        "scoreText", +[](int correct, int judged, const std::string &pattern) {
-            return tavimo::ScoreText(correct, judged, pattern);
-        });
+    function("scoreText", &ScoreText);
     function("cueFile", &CueFile);
     function("cueWanted", &tavimo::CueWanted);
     function(
         "soundSwitchCaption", +[](bool on) { return std::string(tavimo::SoundSwitchCaption(on)); });
     function("chooseTranslation", &ChooseTranslation);
+    function("translationFaces", &TranslationFaces);
     function("text", &Text);
     function(
         "splashTicksCounted", +[] { return tavimo::kSplashTicksCounted; });

@@ -3,8 +3,8 @@ import type { Shape } from './core.js';
 const kPixelsPerPoint = 96 / 72;
 
 // Draws the core's clock on a canvas, shape by shape in the core's order: outlines and lines with
-// round ends centred on their path, numerals by the top-left corner of their cell.
-export function drawClock(context: CanvasRenderingContext2D, shapes: readonly Shape[]): void {
+// round ends centred on their path, numerals by the top-left corner of their cell, in the family.
+export function drawClock(context: CanvasRenderingContext2D, shapes: readonly Shape[], family = 'sans-serif'): void {
   context.lineCap = 'round';
   context.lineJoin = 'round';
   for (const shape of shapes) {
@@ -22,7 +22,7 @@ export function drawClock(context: CanvasRenderingContext2D, shapes: readonly Sh
         break;
       }
       case 'text':
-        context.font = `${shape.fontPoints * kPixelsPerPoint}px sans-serif`;
+        context.font = `${shape.fontPoints * kPixelsPerPoint}px ${family}`;
         context.textBaseline = 'top';
         context.direction = 'ltr';
         context.fillStyle = shape.colour;

@@ -27,16 +27,18 @@ interface Vector<T> {
 
 export interface CoreModule {
   Strings: new () => Vector<string>;
-  clockFace(hour: number, min: number): Vector<Shape>;
+  // language: the translation's name, empty for English; it picks the digits numbers are written in.
+  clockFace(hour: number, min: number, language: string): Vector<Shape>;
   drawQuestion(seed: number): Time;
   bothBoxesFilled(hourText: string, minText: string): boolean;
   judge(hour: number, min: number, hourText: string, minText: string): 'right' | 'wrong' | 'inputError';
-  revealText(hour: number, min: number, pattern: string): string;
-  scoreText(correct: number, judged: number, pattern: string): string;
+  revealText(hour: number, min: number, pattern: string, language: string): string;
+  scoreText(correct: number, judged: number, pattern: string, language: string): string;
   cueFile(applause: boolean): string;
   cueWanted(soundOn: boolean, soundMissing: boolean): boolean;
   soundSwitchCaption(soundOn: boolean): string;
   chooseTranslation(preferred: Vector<string>, shipped: Vector<string>): string;
+  translationFaces(language: string): Vector<string>;
   text(name: 'inputError' | 'reveal' | 'score' | 'soundOff' | 'soundOn'): string;
   splashTicksCounted(): number;
   splashTickMilliseconds(): number;
@@ -45,8 +47,8 @@ export interface CoreModule {
 }
 
 // The core's clock as a plain array (the core's list is freed at once).
-export function clockShapes(core: CoreModule, time: Time): Shape[] {
-  const list = core.clockFace(time.hour, time.min);
+export function clockShapes(core: CoreModule, time: Time, language: string): Shape[] {
+  const list = core.clockFace(time.hour, time.min, language);
   try {
     return Array.from({ length: list.size() }, (_, i) => list.get(i));
   } finally {
@@ -67,5 +69,17 @@ export function chooseLanguage(core: CoreModule, preferred: readonly string[], s
   } finally {
     p.delete();
     s.delete();
+  }
+}
+
+// The CSS font family the language's texts and the clock's numerals are drawn in: its script's
+// faces, as on the desktop, then the browser's sans-serif.
+export function fontFamily(core: CoreModule, language: string): string {
+  const list = core.translationFaces(language);
+  try {
+    const faces = Array.from({ length: list.size() }, (_, i) => `"${list.get(i)}"`);
+    return [...faces, 'sans-serif'].join(', ');
+  } finally {
+    list.delete();
   }
 }

@@ -1,4 +1,4 @@
-import { clockShapes, type CoreModule, type Time } from './core.js';
+import { clockShapes, fontFamily, type CoreModule, type Time } from './core.js';
 import { drawClock } from './clock.js';
 import type { CuePlayer } from './cues.js';
 import { Message } from './message.js';
@@ -154,7 +154,11 @@ export class Quiz {
     if (!context) return;
     context.setTransform(this.canvas.width / this.clockSize, 0, 0, this.canvas.height / this.clockSize, 0, 0);
     context.clearRect(0, 0, this.clockSize, this.clockSize);
-    drawClock(context, clockShapes(this.core, this.question));
+    drawClock(
+      context,
+      clockShapes(this.core, this.question, this.texts.language),
+      fontFamily(this.core, this.texts.language),
+    );
   }
 
   private answerBox(): HTMLInputElement {
@@ -198,13 +202,14 @@ export class Quiz {
       } else {
         this.playCue(false); // plays on while the message is open
         const pattern = this.texts.tr('Quiz', this.core.text('reveal'), hour);
-        await this.message.show(this.core.revealText(hour, min, pattern));
+        await this.message.show(this.core.revealText(hour, min, pattern, this.texts.language));
       }
       ++this.judged;
       this.score.textContent = this.core.scoreText(
         this.correct,
         this.judged,
         this.texts.tr('Quiz', this.core.text('score')),
+        this.texts.language,
       );
       this.clearAnswerBoxes();
       this.question = this.core.drawQuestion(this.seed());

@@ -25,7 +25,7 @@ test('the clock reader reads every kind of clock', async ({ page }) => {
       const context = canvas.getContext('2d')!;
       context.setTransform(canvas.width / 550, 0, 0, canvas.height / 550, 0, 0);
       context.clearRect(0, 0, 550, 550);
-      drawClock(context, clockShapes(core, { hour, min }));
+      drawClock(context, clockShapes(core, { hour, min }, ''));
     }, time);
     expect(await readClock(page)).toEqual(time);
   }
