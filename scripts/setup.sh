@@ -12,10 +12,11 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libpulse-dev libxcb1-dev libgl-dev qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # run: platform plugins (xcb, offscreen, wayland), JPEG decoding, sound output, Qt's own texts,
-  # and fonts for every script the program speaks (Latin and Cyrillic; Chinese, Japanese and
-  # Korean; Arabic and Persian, Devanagari, Bengali)
+  # fonts for every script the program speaks (Latin, Greek and Cyrillic in DejaVu; Chinese,
+  # Japanese and Korean in Noto CJK; Arabic, the Indic scripts, Thai, Khmer, Burmese and Ethiopic
+  # in Noto), and the word list Qt breaks Thai lines with
   qt6-qpa-plugins qt6-wayland libqt6gui6 libpulse0 qt6-translations-l10n
-  fonts-dejavu-core fonts-noto-cjk fonts-noto-core
+  fonts-dejavu-core fonts-noto-cjk fonts-noto-core libthai0
   # test: a real X server, a window manager, input and screenshot tools, a sound server, OCR
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick pulseaudio pulseaudio-utils sox
   tesseract-ocr tesseract-ocr-deu

@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>এটা কোনো সংখ্যা নয়। ঘরগুলো খালি করা হয়েছে, আবার চেষ্টা করো।</translation>
+        <translation>এটা কোনো সংখ্যা নয়। ঘরগুলো খালি করা হবে, আবার চেষ্টা করো।</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -81,8 +81,8 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>মিনিট সবসময় 0, 5, 10, 15… হয়
-যেমন 2:55, কিন্তু কখনো 2:53 নয়</translation>
+        <translation>মিনিট সবসময় ০, ৫, ১০, ১৫… হয়
+যেমন ২:৫৫, কিন্তু কখনো ২:৫৩ নয়</translation>
     </message>
     <message>
         <source>Correct:</source>

@@ -81,8 +81,8 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>Die Minuten sind immer durch 5 teilbar
-Beispiel: 2:55, aber nie 2:53</translation>
+        <translation>Die Minuten gehen in&#xa0;5er&#x2011;Schritten
+Beispiel: 2:55, aber nie&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>

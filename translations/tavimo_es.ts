@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Eso no es un número. Las casillas se han vaciado. Inténtalo otra vez.</translation>
+        <translation>Eso no es un número. Las casillas se vaciarán. Inténtalo otra vez.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -81,8 +81,8 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>Los minutos siempre son múltiplos de 5
-Ejemplo: 2:55, pero nunca 2:53</translation>
+        <translation>Los minutos van de&#xa0;5 en&#xa0;5
+Ejemplo: 2:55, pero nunca&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>

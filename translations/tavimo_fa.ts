@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>این عدد نیست. خانه‌ها پاک شدند، لطفاً دوباره امتحان کن.</translation>
+        <translation>این عدد نیست. خانه‌ها پاک می‌شوند، لطفاً دوباره امتحان کن.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -80,8 +80,8 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>دقیقه‌ها همیشه 0، 5، 10، 15… هستند
-مثلاً 2:55، ولی هرگز 2:53 نیست</translation>
+        <translation>دقیقه‌ها همیشه ۰، ۵، ۱۰، ۱۵… هستند
+مثلاً ۲:۵۵، ولی هرگز ۲:۵۳ نیست</translation>
     </message>
     <message>
         <source>Correct:</source>

@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Ce n&apos;est pas un nombre. Les cases sont vidées. Essaie encore une fois.</translation>
+        <translation>Ce n&apos;est pas un nombre. Les cases vont être vidées. Essaie encore une fois.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -81,8 +81,8 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>Les minutes vont de 5 en 5
-Exemple&#xa0;: 2:55, mais jamais 2:53</translation>
+        <translation>Les minutes vont de&#xa0;5 en&#xa0;5
+Exemple&#xa0;: 2&#xa0;h&#xa0;55, jamais&#xa0;2&#xa0;h&#xa0;53</translation>
     </message>
     <message>
         <source>Correct:</source>

@@ -22,14 +22,14 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>यह संख्या नहीं है। डिब्बे खाली कर दिए गए हैं, फिर से कोशिश करो।</translation>
+        <translation>यह संख्या नहीं है। डिब्बे खाली कर दिए जाएँगे, फिर से कोशिश करो।</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
         <extracomment>The right time, shown to the child after a wrong answer. %1 is the hour (1 to 12, never padded), %2 the minutes (always two digits); write the time as your language says a clock&apos;s time. The forms are chosen by the hour, for languages whose words change with it.</extracomment>
         <translation>
-            <numerusform>घड़ी में %1:%2 बजे हैं</numerusform>
-            <numerusform>घड़ी में %1:%2 बजे हैं</numerusform>
+            <numerusform>सही समय: %1:%2</numerusform>
+            <numerusform>सही समय: %1:%2</numerusform>
         </translation>
     </message>
     <message>

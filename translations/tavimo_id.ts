@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Yang diisi bukan angka. Kotak jawaban sudah dikosongkan, coba lagi, ya.</translation>
+        <translation>Yang diisi bukan angka. Kotak jawaban akan dikosongkan, coba lagi, ya.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -81,7 +81,7 @@ The button a child presses to have the answer checked; keep it short, it is 146 
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
         <translation>Menitnya selalu 0, 5, 10, 15…
-Contoh: 2.55, bukan 2.53</translation>
+Contoh: 2.55, bukan&#xa0;2.53</translation>
     </message>
     <message>
         <source>Correct:</source>

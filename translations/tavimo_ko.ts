@@ -22,13 +22,13 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>숫자가 아니에요. 칸을 비웠으니 다시 해 보세요.</translation>
+        <translation>숫자가 아니에요. 칸을 비울 테니 다시 해 보세요.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
         <extracomment>The right time, shown to the child after a wrong answer. %1 is the hour (1 to 12, never padded), %2 the minutes (always two digits); write the time as your language says a clock&apos;s time. The forms are chosen by the hour, for languages whose words change with it.</extracomment>
         <translation>
-            <numerusform>시계는 %1시 %2분이에요</numerusform>
+            <numerusform>올바른 시각: %1:%2</numerusform>
         </translation>
     </message>
     <message>

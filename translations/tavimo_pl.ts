@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>To nie jest liczba. Pola zostały wyczyszczone. Spróbuj jeszcze raz.</translation>
+        <translation>To nie jest liczba. Pola zostaną wyczyszczone. Spróbuj jeszcze raz.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -82,8 +82,8 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>Minuty zawsze dzielą się przez&#xa0;5
-Przykład: 2:55, ale nigdy 2:53</translation>
+        <translation>Minuty zmieniają się co&#xa0;5
+Przykład: 2:55, ale nigdy&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>

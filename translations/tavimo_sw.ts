@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Hiyo si namba. Visanduku vimefutwa, tafadhali jaribu tena.</translation>
+        <translation>Hiyo si namba. Visanduku vitafutwa, tafadhali jaribu tena.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -75,14 +75,14 @@ The button a child presses to have the answer checked; keep it short, it is 146 
     <message>
         <source>Enter Time:</source>
         <extracomment>The question above the two answer boxes, for a child of 6 to 9: what time does the clock show?</extracomment>
-        <translation>Saa ngapi?</translation>
+        <translation>Inaonyesha:</translation>
     </message>
     <message>
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
         <translation>Dakika huwa 0, 5, 10, 15…
-Mfano: 2:55, lakini kamwe si 2:53</translation>
+Mfano: 2:55, lakini si&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>

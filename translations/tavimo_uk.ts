@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Це не число. Поля очищено. Спробуй ще раз.</translation>
+        <translation>Це не число. Поля буде очищено. Спробуй ще раз.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Correct: %1/%2</source>
         <extracomment>The score line: %1 right answers of %2 given. The same word as the score line&apos;s caption &quot;Correct:&quot; before the first answer.</extracomment>
-        <translation>Добре: %1/%2</translation>
+        <translation>Вірно: %1/%2</translation>
     </message>
     <message>
         <source>Turn Sound Off</source>
@@ -82,13 +82,13 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>Хвилини завжди діляться на&#xa0;5
-Наприклад: 2:55, але не 2:53</translation>
+        <translation>Хвилини завжди 0, 5, 10, 15…
+Наприклад: 2:55, але не&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>
         <extracomment>The score line before the first answer; the same word as in the score line &quot;Correct: %1/%2&quot;.</extracomment>
-        <translation>Добре:</translation>
+        <translation>Вірно:</translation>
     </message>
     <message>
         <source>Switches the sounds; shortcut %1</source>

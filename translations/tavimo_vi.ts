@@ -22,13 +22,13 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Đó không phải là số. Các ô trả lời đã được xóa, hãy thử lại nhé.</translation>
+        <translation>Đó không phải là số. Các ô trả lời sẽ được xóa, hãy thử lại nhé.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
         <extracomment>The right time, shown to the child after a wrong answer. %1 is the hour (1 to 12, never padded), %2 the minutes (always two digits); write the time as your language says a clock&apos;s time. The forms are chosen by the hour, for languages whose words change with it.</extracomment>
         <translation>
-            <numerusform>Đồng hồ chỉ %1 giờ %2 phút</numerusform>
+            <numerusform>Đồng hồ chỉ %1:%2</numerusform>
         </translation>
     </message>
     <message>
@@ -81,7 +81,7 @@ The button a child presses to have the answer checked; keep it short, it is 146 
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
         <translation>Số phút luôn là 0, 5, 10, 15…
-Ví dụ: 2:55, không bao giờ là 2:53</translation>
+Ví dụ: 2:55, không bao giờ là&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>

@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>这不是数字。答案框已清空，请再试一次。</translation>
+        <translation>这不是数字。答案框会被清空，请再试一次。</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -74,14 +74,14 @@ The button a child presses to have the answer checked; keep it short, it is 146 
     <message>
         <source>Enter Time:</source>
         <extracomment>The question above the two answer boxes, for a child of 6 to 9: what time does the clock show?</extracomment>
-        <translation>输入时间：</translation>
+        <translation>几时几分？</translation>
     </message>
     <message>
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
         <translation>分钟数总是 0、5、10、15……
-例如：2:55，但不会是 2:53</translation>
+例如：2:55，但不会是&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>

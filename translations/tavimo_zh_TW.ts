@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>這不是數字。答案格已經清空，請再試一次。</translation>
+        <translation>這不是數字。答案格會被清空，請再試一次。</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -81,7 +81,7 @@ The button a child presses to have the answer checked; keep it short, it is 146 
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
         <translation>分鐘一定是 0、5、10、15……
-例如 2:55，不會是 2:53</translation>
+例如 2:55，不會是&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>
