@@ -81,7 +81,7 @@ The button a child presses to have the answer checked; keep it short, it is 146 
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
         <translation>Dakikalar beşer beşer artar
-Örnek: 2:55 olur, ama asla 2:53 olmaz</translation>
+Örnek: 2:55 olur,&#xa0;2:53 olmaz</translation>
     </message>
     <message>
         <source>Correct:</source>

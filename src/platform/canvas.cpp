@@ -1,7 +1,10 @@
 #include "canvas.h"
 
+#include "digits.h"
+
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPen>
 #include <QRectF>
 
@@ -32,8 +35,6 @@ void Canvas::setFontPointSize(int points)
     // The platform's own face at its regular weight, not the window's font, which an application
     // style sheet may have changed.
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (!m_faces.isEmpty())
-        font.setFamilies(m_faces);
     font.setPointSize(points);
     m_painter.setFont(font);
 }
@@ -52,8 +53,21 @@ void Canvas::textOut(int x, int y, const QString &text)
 {
     const QPen linePen = m_painter.pen();
     m_painter.setPen(m_fontColour);
-    m_painter.drawText(QRectF(x, y, 0, 0),
-        Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextDontClip, text);
+    const QFont usualFont = m_painter.font();
+    QPointF baseline(x, y + QFontMetricsF(usualFont).ascent());
+    // Digits of another script are drawn in their own face, each numeral's ink centred where
+    // 0-9 would stand: faces size and seat their digits differently (Burmese ones reach below
+    // the line), and the numerals must keep clear of the ring and the hands alike.
+    const QString usual = QString::fromStdString(tavimo::AsciiDigits(text.toStdString()));
+    if (usual != text && !m_faces.isEmpty()) {
+        QFont own = usualFont;
+        own.setFamilies(m_faces);
+        m_painter.setFont(own);
+        baseline += QFontMetricsF(usualFont).tightBoundingRect(usual).center()
+            - QFontMetricsF(own).tightBoundingRect(text).center();
+    }
+    m_painter.drawText(baseline, text);
+    m_painter.setFont(usualFont);
     m_painter.setPen(linePen);
 }
 

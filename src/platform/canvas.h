@@ -12,8 +12,8 @@
 // top-left corner of its cell, and lines. Wide pens have round ends.
 class Canvas {
 public:
-    // Text is drawn in the first of the faces that has each character; with none given, in the
-    // platform's own.
+    // Text is drawn in the platform's own face; digits other than 0-9 in the first of the faces
+    // that has them.
     explicit Canvas(QPainter &painter, QStringList faces = {});
 
     void setPen(const QColor &colour, int width);

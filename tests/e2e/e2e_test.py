@@ -22,11 +22,12 @@ def without_display(program):
     for settings, expected in (({"LANG": "C.UTF-8"}, "needs a graphical display"),
                                ({"LANG": "de_DE.UTF-8"}, "braucht eine grafische Anzeige"),
                                ({"LANG": "pt_PT.UTF-8"}, "precisa de uma tela gráfica"),
+                               ({"LANG": "es_MX.UTF-8"}, "no están definidas ni DISPLAY"),
                                ({"LANG": "zh_HK.UTF-8"}, "需要圖形顯示環境"),
                                ({"LANG": "zh_SG.UTF-8"}, "需要图形显示"),
                                ({"LANG": "ar_EG.UTF-8"}, "يحتاج Tavimo إلى شاشة رسومية"),
                                ({"LANG": "de_DE.UTF-8", "LANGUAGE": "en:de"}, "needs a graphical display"),
-                               ({"LANG": "C.UTF-8", "LANGUAGE": "ca:ko"}, "그래픽 디스플레이가 필요하지만")):
+                               ({"LANG": "C.UTF-8", "LANGUAGE": "gl:ko"}, "그래픽 디스플레이가 필요하지만")):
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
         env.update(settings)

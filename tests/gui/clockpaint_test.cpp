@@ -1,4 +1,5 @@
 #include "guitestsupport.h"
+#include "translation.h"
 #include "unitmain.h"
 
 #include "clockgeometry.h"
@@ -33,6 +34,8 @@ private slots:
     void handsHaveTheirWidthsAndRoundEnds_data();
     void handsHaveTheirWidthsAndRoundEnds();
     void numeralsStandInTheirCellsAtTheirSize();
+    void numeralsInSchoolDigitsStandWhere09Would_data();
+    void numeralsInSchoolDigitsStandWhere09Would();
     void minuteHandLiesOverTheHourHand();
     void repaintKeepsTheQuestion();
     void clockIsTheSameAtAnySizeAndInEveryWritingDirection();
@@ -126,40 +129,95 @@ void ClockPaintTest::handsHaveTheirWidthsAndRoundEnds()
     QVERIFY2(Near(actual, colour), qPrintable(actual.name()));
 }
 
-// Each numeral's ink sits inside the cell whose top-left corner the drawing gives, at the size a
-// 30 point font has on a 96 dpi screen (40 px cells, digits about 29 px tall).
-void ClockPaintTest::numeralsStandInTheirCellsAtTheirSize()
+namespace {
+
+struct Cell {
+    const char *text;
+    int x;
+    int y;
+};
+
+const Cell kCells[] = {{"12", 254, 59}, {"1", 363, 83}, {"2", 425, 153}, {"3", 457, 250},
+    {"4", 425, 347}, {"5", 362, 417}, {"6", 260, 440}, {"7", 165, 417}, {"8", 96, 347},
+    {"9", 70, 250}, {"10", 95, 153}, {"11", 165, 83}};
+
+// The black ink near each numeral's cell, leaving out the ring (radius 220 and beyond), on the
+// clock drawn for a player of the language.
+QList<QRect> NumeralInk(const QString &language)
 {
-    struct Cell {
-        const char *text;
-        int x;
-        int y;
-    };
-    const Cell cells[] = {{"12", 254, 59}, {"1", 363, 83}, {"2", 425, 153}, {"3", 457, 250},
-        {"4", 425, 347}, {"5", 362, 417}, {"6", 260, 440}, {"7", 165, 417}, {"8", 96, 347},
-        {"9", 70, 250}, {"10", 95, 153}, {"11", 165, 83}};
+    SetPlayerLanguage(language);
+    const auto english = qScopeGuard([] { SetPlayerLanguage({}); });
     TfrmMain window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
     const QImage image = window.grab().toImage();
-    for (const Cell &cell : cells) {
-        // The black ink near the cell, leaving out the ring (radius 220 and beyond).
+    QList<QRect> boxes;
+    for (const Cell &cell : kCells) {
         QRect ink;
         for (int y = cell.y - 20; y < cell.y + 60; ++y)
             for (int x = cell.x - 20; x < cell.x + 70; ++x)
                 if (std::hypot(x + 0.5 - 275, y + 0.5 - 275) < 217
                     && Near(image.pixelColor(x, y), kBlack, 60))
                     ink |= QRect(x, y, 1, 1);
-        const QString where = QStringLiteral("\"%1\" ink at %2,%3 %4x%5")
-                                  .arg(cell.text)
-                                  .arg(ink.x())
-                                  .arg(ink.y())
-                                  .arg(ink.width())
-                                  .arg(ink.height());
+        boxes << ink;
+    }
+    return boxes;
+}
+
+QString Where(const Cell &cell, const QRect &ink)
+{
+    return QStringLiteral("\"%1\" ink at %2,%3 %4x%5")
+        .arg(cell.text)
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height());
+}
+
+} // namespace
+
+// Each numeral's ink sits inside the cell whose top-left corner the drawing gives, at the size a
+// 30 point font has on a 96 dpi screen (40 px cells, digits about 29 px tall).
+void ClockPaintTest::numeralsStandInTheirCellsAtTheirSize()
+{
+    const QList<QRect> boxes = NumeralInk({});
+    QCOMPARE(boxes.size(), std::size(kCells));
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const Cell &cell = kCells[i];
+        const QRect &ink = boxes[i];
+        const QString where = Where(cell, ink);
         QVERIFY2(ink.left() >= cell.x && ink.left() <= cell.x + 8, qPrintable(where));
         QVERIFY2(ink.top() >= cell.y + 2 && ink.top() <= cell.y + 14, qPrintable(where));
         QVERIFY2(ink.height() >= 26 && ink.height() <= 34, qPrintable(where));
         QVERIFY2(ink.width() <= (std::strlen(cell.text) == 2 ? 52 : 28), qPrintable(where));
+    }
+}
+
+void ClockPaintTest::numeralsInSchoolDigitsStandWhere09Would_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"fa", "bn", "my", "km", "ne"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Where a school teaches its own digits first, the numerals are drawn in them, each centred where
+// 0-9 stand, whatever their face's size and seat: Burmese ones, which reach below the line, do
+// not run into the ring.
+void ClockPaintTest::numeralsInSchoolDigitsStandWhere09Would()
+{
+    QFETCH(QString, language);
+    const QList<QRect> usual = NumeralInk({});
+    const QList<QRect> boxes = NumeralInk(language);
+    QCOMPARE(boxes.size(), std::size(kCells));
+    QVERIFY(boxes != usual); // other digits, not 0-9
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const QRect &ink = boxes[i];
+        const QString where = Where(kCells[i], ink);
+        const QPoint off = ink.center() - usual[i].center();
+        QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2, qPrintable(where));
+        QVERIFY2(ink.height() >= 14 && ink.height() <= 44, qPrintable(where));
+        QVERIFY2(ink.width() <= (std::strlen(kCells[i].text) == 2 ? 60 : 34), qPrintable(where));
     }
 }
 

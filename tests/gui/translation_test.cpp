@@ -201,8 +201,15 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
         kRightToLeft.contains(language) ? Qt::RightToLeft : Qt::LeftToRight);
     QCOMPARE(StraysFromDesign(window), QString());
 
-    // The layout, as rendered.
+    // The layout, as rendered; TAVIMO_SHOTS=folder keeps it for a reader's eye, with the reveal.
     const QImage shot = window.grab().toImage();
+    if (const QString folder = qEnvironmentVariable("TAVIMO_SHOTS"); !folder.isEmpty()) {
+        QVERIFY(shot.save(folder + "/" + language + "-window.png"));
+        QMessageBox reveal(QMessageBox::Information, "Tavimo", messages.at(0), QMessageBox::Ok);
+        reveal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reveal));
+        QVERIFY(reveal.grab().save(folder + "/" + language + "-reveal.png"));
+    }
     for (const char *name : {"Label1", "Label2", "Label3", "lblSound", "lblCorrect"}) {
         QLabel *l = label(name);
         QVERIFY2(client.contains(l->geometry()), name);

@@ -1,6 +1,7 @@
 // What the web page calls in the quiz's core. Plain values cross over: numbers, strings, and
 // objects with named fields.
 #include "clockgeometry.h"
+#include "digits.h"
 #include "judging.h"
 #include "language.h"
 #include "question.h"
@@ -25,6 +26,7 @@ struct WebShape {
     int fontPoints;
     int x1, y1, x2, y2;
     std::string text;
+    std::string usual; // the text in 0-9, whose place it takes
 };
 
 std::string Css(tavimo::Colour c)
@@ -48,7 +50,7 @@ std::vector<WebShape> ClockFace(int hour, int min, const std::string &language)
             : s.kind == tavimo::ClockShape::Kind::Text                 ? "text"
                                                                        : "line";
         shapes.push_back({kind, Css(s.colour), s.penWidth, Css(s.fill), s.fontPoints, s.from.x,
-            s.from.y, s.to.x, s.to.y, s.text});
+            s.from.y, s.to.x, s.to.y, s.text, tavimo::AsciiDigits(s.text)});
     }
     return shapes;
 }
@@ -131,7 +133,8 @@ EMSCRIPTEN_BINDINGS(tavimo_core)
         .field("y1", &WebShape::y1)
         .field("x2", &WebShape::x2)
         .field("y2", &WebShape::y2)
-        .field("text", &WebShape::text);
+        .field("text", &WebShape::text)
+        .field("usual", &WebShape::usual);
     register_vector<WebShape>("Shapes");
     register_vector<std::string>("Strings");
 

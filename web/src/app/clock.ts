@@ -2,8 +2,17 @@ import type { Shape } from './core.js';
 
 const kPixelsPerPoint = 96 / 72;
 
+// The middle of the text's ink, from the point it is drawn at.
+function inkCentre(metrics: TextMetrics): [number, number] {
+  return [
+    (metrics.actualBoundingBoxRight - metrics.actualBoundingBoxLeft) / 2,
+    (metrics.actualBoundingBoxDescent - metrics.actualBoundingBoxAscent) / 2,
+  ];
+}
+
 // Draws the core's clock on a canvas, shape by shape in the core's order: outlines and lines with
-// round ends centred on their path, numerals by the top-left corner of their cell, in the family.
+// round ends centred on their path, numerals by the top-left corner of their cell; digits other
+// than 0-9 in the family given.
 export function drawClock(context: CanvasRenderingContext2D, shapes: readonly Shape[], family = 'sans-serif'): void {
   context.lineCap = 'round';
   context.lineJoin = 'round';
@@ -21,13 +30,25 @@ export function drawClock(context: CanvasRenderingContext2D, shapes: readonly Sh
         context.stroke();
         break;
       }
-      case 'text':
-        context.font = `${shape.fontPoints * kPixelsPerPoint}px ${family}`;
+      case 'text': {
+        const size = shape.fontPoints * kPixelsPerPoint;
+        context.font = `${size}px sans-serif`;
         context.textBaseline = 'top';
         context.direction = 'ltr';
         context.fillStyle = shape.colour;
-        context.fillText(shape.text, shape.x1, shape.y1);
+        let [x, y] = [shape.x1, shape.y1];
+        if (shape.text !== shape.usual) {
+          // Digits of another script in their own face, each numeral's ink centred where 0-9
+          // would stand: faces size and seat their digits differently.
+          const usual = inkCentre(context.measureText(shape.usual));
+          context.font = `${size}px ${family}`;
+          const own = inkCentre(context.measureText(shape.text));
+          x += usual[0] - own[0];
+          y += usual[1] - own[1];
+        }
+        context.fillText(shape.text, x, y);
         break;
+      }
       case 'line':
         context.beginPath();
         context.moveTo(shape.x1, shape.y1);

@@ -16,6 +16,7 @@ export interface Shape {
   x2: number;
   y2: number;
   text: string;
+  usual: string; // the text in 0-9, whose place it takes
 }
 
 interface Vector<T> {

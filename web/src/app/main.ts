@@ -1,4 +1,4 @@
-import { chooseLanguage, fontFamily, type CoreModule } from './core.js';
+import { chooseLanguage, type CoreModule } from './core.js';
 import { CuePlayer } from './cues.js';
 import { Quiz, type Layout } from './quiz.js';
 import { Texts, type Entries } from './texts.js';
@@ -30,9 +30,6 @@ async function start(): Promise<void> {
   ]);
   const language = chooseLanguage(core, navigator.languages, shipped);
   const texts = new Texts(language, language ? await json<Entries>(`data/i18n/${language}.json`) : {});
-  document.documentElement.lang = texts.tag;
-  document.documentElement.dir = texts.direction;
-  document.body.style.fontFamily = fontFamily(core, language);
 
   const cues = new CuePlayer();
   cues.prefetch([core.cueFile(true), core.cueFile(false)]);

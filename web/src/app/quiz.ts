@@ -45,6 +45,11 @@ export class Quiz {
     private readonly seed: () => number = () => Math.floor(performance.timeOrigin + performance.now()) >>> 0,
   ) {
     const doc = stage.ownerDocument;
+    // The page speaks the player's language: its tag for the browser's choice of forms and
+    // hyphenation, its direction, and its script's faces.
+    doc.documentElement.lang = texts.tag;
+    doc.documentElement.dir = texts.direction;
+    doc.body.style.fontFamily = fontFamily(core, texts.language);
     const ui = (name: string) => layout[name] ?? { x: 0, y: 0, width: 0, height: 0 };
     const tr = (text: string | undefined) => this.texts.tr('TfrmMain', text ?? '');
     const place = <T extends HTMLElement>(element: T, name: string, sized = true): T => {

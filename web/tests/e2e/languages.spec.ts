@@ -53,7 +53,7 @@ test.describe('Arabic', () => {
 });
 
 test.describe('a language Tavimo does not speak', () => {
-  test.use({ locale: 'ca-ES' });
+  test.use({ locale: 'gl-ES' });
   test('falls back to English', async ({ page }) => {
     await page.goto('/');
     await pastSplash(page);
@@ -63,13 +63,104 @@ test.describe('a language Tavimo does not speak', () => {
 
 test.describe("the browser's languages, in their order", () => {
   test('a first language Tavimo does not speak gives way to a second one it does', async ({ page }) => {
-    // What a browser set to Catalan, then German, then French tells the page.
+    // What a browser set to Galician, then German, then French tells the page.
     await page.addInitScript(() =>
-      Object.defineProperty(navigator, 'languages', { get: () => ['ca-ES', 'de-DE', 'fr-FR'] }),
+      Object.defineProperty(navigator, 'languages', { get: () => ['gl-ES', 'de-DE', 'fr-FR'] }),
     );
     await page.goto('/');
     await pastSplash(page);
     await expect(page.locator('html')).toHaveAttribute('lang', 'de');
     await expect(page.locator('#Label1')).toHaveText('Uhrzeit:');
   });
+});
+
+// The zero of the digits each language's schools teach first, where that is not 0.
+const kSchoolZeros: Record<string, string> = { fa: '۰', bn: '০', my: '၀', km: '០', ne: '०', mr: '०' };
+
+test('every language: its tag and direction, its texts whole in their places, numbers in its school digits', async ({
+  page,
+}) => {
+  await page.goto('/');
+  await pastSplash(page);
+  // Each language in turn builds the quiz afresh on the page, as the page does at its start.
+  const problems = await page.evaluate(async (zeros) => {
+    const { Quiz } = await import('./app/quiz.js');
+    const { Texts } = await import('./app/texts.js');
+    const { CuePlayer } = await import('./app/cues.js');
+    const { clockShapes, fontFamily } = await import('./app/core.js');
+    const { drawClock } = await import('./app/clock.js');
+    const { default: load } = await import('./tavimo-core.mjs' as string);
+    const core = await load();
+    const json = async (path: string) => (await fetch(path)).json();
+    const layout = await json('data/layout.json');
+    const languages: string[] = await json('data/languages.json');
+    const found: string[] = [];
+    // The middle of each numeral's ink on the face drawn without hands, near its cell and inside
+    // the ring.
+    const numeralInk = (language: string) => {
+      const canvas = document.createElement('canvas');
+      canvas.width = canvas.height = 550;
+      const context = canvas.getContext('2d')!;
+      const shapes = clockShapes(core, { hour: 3, min: 0 }, language).filter((shape) => shape.kind !== 'line');
+      drawClock(context, shapes, fontFamily(core, language));
+      const image = context.getImageData(0, 0, 550, 550).data;
+      return shapes
+        .filter((shape) => shape.kind === 'text')
+        .map(({ x1, y1 }) => {
+          let [left, top, right, bottom] = [Infinity, Infinity, -Infinity, -Infinity];
+          for (let y = y1 - 20; y < y1 + 60; ++y)
+            for (let x = x1 - 20; x < x1 + 70; ++x) {
+              const at = (y * 550 + x) * 4;
+              if (Math.hypot(x + 0.5 - 275, y + 0.5 - 275) < 217 && image[at] + image[at + 1] + image[at + 2] < 180) {
+                [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+              }
+            }
+          return [(left + right) / 2, (top + bottom) / 2];
+        });
+    };
+    const usualInk = numeralInk('');
+    for (const language of languages) {
+      const texts = new Texts(language, await json(`data/i18n/${language}.json`));
+      const old = document.getElementById('stage')!;
+      const stage = old.cloneNode(false) as HTMLElement;
+      old.replaceWith(stage);
+      new Quiz(stage, core, layout, texts, new CuePlayer()).start();
+      await document.fonts.ready;
+      const problem = (what: string) => found.push(`${language}: ${what}`);
+      if (document.documentElement.lang !== language.replace('_', '-')) problem(`lang ${document.documentElement.lang}`);
+      const rtl = texts.tr('QGuiApplication', 'QT_LAYOUT_DIRECTION') === 'RTL';
+      if (document.documentElement.dir !== (rtl ? 'rtl' : 'ltr')) problem(`dir ${document.documentElement.dir}`);
+
+      // Every text whole, inside its control and the design.
+      const element = (id: string) => document.getElementById(id)!;
+      const whole = (id: string, text: string) => {
+        const e = element(id);
+        e.textContent = text;
+        if (e.scrollWidth > e.clientWidth + 1 || e.offsetLeft + e.offsetWidth > 800) problem(`${id} "${text}" overflows`);
+      };
+      whole('Label1', element('Label1').textContent!);
+      whole('btnSubmit', element('btnSubmit').textContent!);
+      whole('lblCorrect', core.scoreText(999, 999, texts.tr('Quiz', core.text('score')), language));
+      for (const on of [true, false]) whole('lblSound', texts.tr('Quiz', core.soundSwitchCaption(on)));
+      const hint = element('Label3');
+      if (hint.offsetTop + hint.offsetHeight > element('lblCorrect').offsetTop) problem('the hint runs into the score');
+      if (parseFloat(getComputedStyle(hint).fontSize) < core.smallestHintPixels()) problem('the hint is too small');
+
+      // The numbers in the language's school digits: the clock's numerals and the revealed time.
+      const zero = (zeros[language] ?? '0').codePointAt(0)!;
+      const digits = (ascii: string) => ascii.replace(/[0-9]/g, (d) => String.fromCodePoint(zero + Number(d)));
+      const twelve = clockShapes(core, { hour: 3, min: 5 }, language).find((shape) => shape.kind === 'text')!.text;
+      if (twelve !== digits('12')) problem(`the clock's 12 reads ${twelve}`);
+      if (zeros[language]) {
+        numeralInk(language).forEach(([x, y], i) => {
+          const [ux, uy] = usualInk[i];
+          if (Math.abs(x - ux) > 3 || Math.abs(y - uy) > 3) problem(`numeral ${i} stands at ${x},${y}, not ${ux},${uy}`);
+        });
+      }
+      const reveal = core.revealText(3, 5, texts.tr('Quiz', core.text('reveal'), 3), language);
+      if (!reveal.includes(digits('3')) || !reveal.includes(digits('05'))) problem(`the reveal reads ${reveal}`);
+    }
+    return found;
+  }, kSchoolZeros);
+  expect(problems).toEqual([]);
 });
