@@ -88,6 +88,7 @@ private slots:
     void everyTextTranslatedAndLaidOut_data();
     void everyTextTranslatedAndLaidOut();
     void englishNeedsNoTranslation();
+    void thaiBreaksBetweenWords();
 };
 
 void TranslationTest::everyTextTranslatedAndLaidOut_data()
@@ -253,6 +254,32 @@ void TranslationTest::englishNeedsNoTranslation()
     QTranslator translator;
     QVERIFY(!translator.load(QLocale(QLocale::English), "tavimo", "_", ":/i18n"));
     QCOMPARE(Translated(tavimo::kScorePattern), QStringLiteral("Correct: %1/%2"));
+}
+
+// Thai leaves no space between words: a line may only break where a word ends, which takes the
+// dictionary of libthai (the package recommends it). Without it the text would not wrap at all.
+void TranslationTest::thaiBreaksBetweenWords()
+{
+    // "the minutes are always a number of fives": นาที|จะ|เป็น|เลข|ห้า|เสมอ
+    const QString text = QStringLiteral("นาทีจะเป็นเลขห้าเสมอ");
+    const QList<int> wordStarts {0, 4, 6, 10, 13, 16};
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans Thai")});
+    font.setPixelSize(14);
+    QTextLayout layout(text, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    QList<int> lineStarts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(60);
+        lineStarts << line.textStart();
+    }
+    layout.endLayout();
+    QVERIFY2(lineStarts.size() > 1, "the text wraps");
+    for (const int start : lineStarts)
+        QVERIFY2(wordStarts.contains(start), qPrintable(QString::number(start)));
 }
 
 QTEST_MAIN(TranslationTest)
