@@ -60,6 +60,27 @@ QString FaceOfScript(const QString &text, const QFont &font)
     return {};
 }
 
+// The lines the text wraps into at the width, after its own line breaks: the first character of
+// each line that a wrap begins (not a line break of the text).
+QString WrappedLineStarts(const QString &text, const QFont &font, int width)
+{
+    QString starts;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (line.textStart() > 0)
+                starts += paragraph.at(line.textStart());
+        }
+        layout.endLayout();
+    }
+    return starts;
+}
+
 // Every character of the text that is a digit of some script is one of the digits that start
 // at zero.
 bool OnlyDigitsFrom(const QString &text, char32_t zero)
@@ -222,6 +243,10 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(), "the hint shows all its lines");
     QVERIFY2(hint->geometry().bottom() < lblCorrect->y(), "the hint ends above the score line");
     QVERIFY2(QFontInfo(hint->font()).pixelSize() >= 11, "the hint stays readable");
+    // No number is pushed alone to the start of a line ("2:53" under "Example: 2:55, but never").
+    const QString starts = WrappedLineStarts(hint->text(), hint->font(), hint->width());
+    QVERIFY2(std::none_of(starts.begin(), starts.end(), [](QChar c) { return c.isDigit(); }),
+        qPrintable(hint->text()));
     const QFontMetrics scoreFont(lblCorrect->font());
     const QString longestScore = QString::fromStdString(
         tavimo::ScoreText(999, 999, Translated(tavimo::kScorePattern).toStdString()));
