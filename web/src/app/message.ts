@@ -1,11 +1,12 @@
 import type { Texts } from './texts.js';
 
 // A modal message with OK, as the desktop program shows: Enter or a click on OK closes it, but not
-// an Enter held down from before it appeared, nor one pressed before it was on screen.
+// an Enter held down from before it appeared, nor one pressed before it opened (the second press
+// of a double Enter that answered, still waiting in a busy page's queue).
 export class Message {
   private readonly dialog: HTMLDialogElement;
   private readonly text: HTMLParagraphElement;
-  private shownAt = Infinity;
+  private openedAt = Infinity;
   private close: (() => void) | null = null;
 
   constructor(doc: Document, texts: Texts) {
@@ -23,7 +24,8 @@ export class Message {
     this.dialog.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter') return;
       event.preventDefault();
-      if (!event.repeat && event.timeStamp >= this.shownAt) this.close?.();
+      // A key's time is when it was pressed, however late a slow page takes it.
+      if (!event.repeat && event.timeStamp >= this.openedAt) this.close?.();
     });
     // Escape closes it too, as it does a desktop message.
     this.dialog.addEventListener('cancel', (event) => {
@@ -39,14 +41,12 @@ export class Message {
 
   show(text: string): Promise<void> {
     this.text.textContent = text;
-    this.shownAt = Infinity;
     this.dialog.showModal();
-    const view = this.dialog.ownerDocument.defaultView;
-    // On screen from the next frame: keys pressed before that were meant for the answer.
-    view?.requestAnimationFrame(() => view.requestAnimationFrame(() => (this.shownAt = performance.now())));
+    this.openedAt = performance.now();
     return new Promise((resolve) => {
       this.close = () => {
         this.close = null;
+        this.openedAt = Infinity;
         this.dialog.close();
         resolve();
       };

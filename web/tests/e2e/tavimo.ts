@@ -118,6 +118,15 @@ export async function messageOnScreen(page: Page): Promise<void> {
   );
 }
 
+// The page kept busy for a second and a half, as a loaded machine keeps it: no frame is drawn, and
+// keys pressed meanwhile wait in its queue.
+function busy(page: Page): Promise<void> {
+  return page.evaluate(() => {
+    const end = performance.now() + 1500;
+    while (performance.now() < end);
+  });
+}
+
 // Two presses of Enter made while the page is too busy to take them: both wait in its queue with
 // the times they were pressed, as on a loaded machine, and arrive after the first has been judged.
 export async function doubleEnterWhileBusy(page: Page): Promise<void> {
@@ -132,10 +141,18 @@ export async function doubleEnterWhileBusy(page: Page): Promise<void> {
       ...(type === 'keyDown' ? { text: '\r' } : {}),
       timestamp: pressedAt + offset,
     });
-  const busy = page.evaluate(() => {
-    const end = performance.now() + 1500;
-    while (performance.now() < end);
-  });
-  await Promise.all([busy, key('keyDown', 0), key('keyUp', 0.05), key('keyDown', 0.1), key('keyUp', 0.15)]);
+  await Promise.all([busy(page), key('keyDown', 0), key('keyUp', 0.05), key('keyDown', 0.1), key('keyUp', 0.15)]);
   await cdp.detach();
+}
+
+// A loaded machine, whose frames come late: each frame callback the page asks for runs a quarter of
+// a second late (the page's own clock and keys go on as usual).
+export async function framesComeLate(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    const frame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => {
+      setTimeout(() => frame(callback), 250);
+      return 0;
+    };
+  });
 }
