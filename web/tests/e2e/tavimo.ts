@@ -156,3 +156,99 @@ export async function framesComeLate(page: Page): Promise<void> {
     };
   });
 }
+
+export interface Box {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  text: number; // the size its text stands on the screen at, in CSS pixels (the design's scale included)
+  whole: boolean; // its text inside it, nothing cut
+}
+
+export interface Look {
+  layout: 'design' | 'reflow';
+  boxes: Record<string, Box>;
+  seen: { top: number; height: number; scale: number }; // the part of the page in sight
+  innerWidth: number;
+  pageWidth: number; // wider than innerWidth: the page scrolls sideways
+  clockPixels: number;
+  devicePixelRatio: number;
+}
+
+export const kControls = ['clock', 'Label1', 'edHour', 'Label2', 'edMin', 'btnSubmit', 'Label3', 'lblCorrect', 'lblSound'];
+export const kTargets = ['edHour', 'edMin', 'btnSubmit', 'lblSound'];
+export const kTexts = ['Label1', 'edHour', 'Label2', 'edMin', 'btnSubmit', 'Label3', 'lblCorrect', 'lblSound'];
+
+// Where each control (and the message, when it is up) stands on the screen and at what size.
+export async function lookAt(page: Page): Promise<Look> {
+  return page.evaluate((ids) => {
+    const boxes: Record<string, Box> = {};
+    for (const id of [...ids, 'message', 'messageText', 'messageOk']) {
+      const element = document.getElementById(id) as HTMLElement;
+      const r = element.getBoundingClientRect();
+      const scale = element.closest('#stage') ? new DOMMatrix(getComputedStyle(document.getElementById('stage')!).transform).a : 1;
+      boxes[id] = {
+        x: r.x,
+        y: r.y,
+        width: r.width,
+        height: r.height,
+        text: parseFloat(getComputedStyle(element).fontSize) * scale,
+        whole: element.scrollWidth <= element.clientWidth + 1,
+      };
+    }
+    const seen = visualViewport!;
+    return {
+      layout: getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() as 'design' | 'reflow',
+      boxes,
+      seen: { top: seen.offsetTop, height: seen.height, scale: seen.scale },
+      innerWidth,
+      pageWidth: document.documentElement.scrollWidth,
+      clockPixels: (document.getElementById('clock') as HTMLCanvasElement).width,
+      devicePixelRatio,
+    };
+  }, kControls);
+}
+
+// Whether a box is wholly in the part of the page in sight.
+export function inSight(look: Look, box: Box): boolean {
+  return (
+    box.x >= -0.5 &&
+    box.x + box.width <= look.innerWidth + 0.5 &&
+    box.y >= look.seen.top - 0.5 &&
+    box.y + box.height <= look.seen.top + look.seen.height + 0.5
+  );
+}
+
+export function overlap(a: Box, b: Box): boolean {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// An on-screen keyboard as a phone's browser reports it: the page keeps its size, but the part in
+// sight (visualViewport) loses the keyboard's height at the bottom and says so with a resize.
+export async function withOnScreenKeyboard(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    let keyboard = 0;
+    const seen = new EventTarget();
+    Object.defineProperties(seen, {
+      width: { get: () => innerWidth },
+      height: { get: () => innerHeight - keyboard },
+      offsetTop: { get: () => 0 },
+      offsetLeft: { get: () => 0 },
+      pageTop: { get: () => scrollY },
+      pageLeft: { get: () => scrollX },
+      scale: { get: () => 1 },
+    });
+    Object.defineProperty(window, 'visualViewport', { get: () => seen, configurable: true });
+    Object.assign(window, {
+      showKeyboard: (height: number) => {
+        keyboard = height;
+        seen.dispatchEvent(new Event('resize'));
+      },
+    });
+  });
+}
+
+export async function showKeyboard(page: Page, height: number): Promise<void> {
+  await page.evaluate((h) => (window as unknown as { showKeyboard: (h: number) => void }).showKeyboard(h), height);
+}
