@@ -65,7 +65,7 @@ export class Message {
   }
 
   // Puts the open message beside the clock if there is room for it there, else below it, within
-  // the part of the page in sight (an on-screen keyboard may cover the rest).
+  // what is in sight of the page (an on-screen keyboard may cover the rest).
   place(): void {
     const style = this.dialog.style;
     style.cssText = '';

@@ -169,7 +169,7 @@ export interface Box {
 export interface Look {
   layout: 'design' | 'reflow';
   boxes: Record<string, Box>;
-  seen: { top: number; height: number; scale: number }; // the part of the page in sight
+  seen: { top: number; height: number; scale: number }; // what is in sight of the page
   innerWidth: number;
   pageWidth: number; // wider than innerWidth: the page scrolls sideways
   clockPixels: number;
@@ -210,7 +210,7 @@ export async function lookAt(page: Page): Promise<Look> {
   }, kControls);
 }
 
-// Whether a box is wholly in the part of the page in sight.
+// Whether a box is wholly in sight.
 export function inSight(look: Look, box: Box): boolean {
   return (
     box.x >= -0.5 &&
@@ -224,7 +224,7 @@ export function overlap(a: Box, b: Box): boolean {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// An on-screen keyboard as a phone's browser reports it: the page keeps its size, but the part in
+// An on-screen keyboard as a phone's browser reports it: the page keeps its size, but what is in
 // sight (visualViewport) loses the keyboard's height at the bottom and says so with a resize.
 export async function withOnScreenKeyboard(page: Page): Promise<void> {
   await page.addInitScript(() => {
