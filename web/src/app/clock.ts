@@ -11,8 +11,9 @@ function inkCentre(metrics: TextMetrics): [number, number] {
 }
 
 // Draws the core's clock on a canvas, shape by shape in the core's order: outlines and lines with
-// round ends centred on their path, numerals by the top-left corner of their cell; digits other
-// than 0-9 in the family given.
+// round ends centred on their path, numerals by the top-left corner of their cell, their baseline
+// the face's ascent below it as the desktop draws them (the top of the em box stands higher);
+// digits other than 0-9 in the family given.
 export function drawClock(context: CanvasRenderingContext2D, shapes: readonly Shape[], family = 'sans-serif'): void {
   context.lineCap = 'round';
   context.lineJoin = 'round';
@@ -33,10 +34,10 @@ export function drawClock(context: CanvasRenderingContext2D, shapes: readonly Sh
       case 'text': {
         const size = shape.fontPoints * kPixelsPerPoint;
         context.font = `${size}px sans-serif`;
-        context.textBaseline = 'top';
+        context.textBaseline = 'alphabetic';
         context.direction = 'ltr';
         context.fillStyle = shape.colour;
-        let [x, y] = [shape.x1, shape.y1];
+        let [x, y] = [shape.x1, shape.y1 + context.measureText(shape.usual).fontBoundingBoxAscent];
         if (shape.text !== shape.usual) {
           // Digits of another script in their own face, each numeral's ink centred where 0-9
           // would stand: faces size and seat their digits differently.

@@ -17,9 +17,13 @@ export type Layout = Record<string, Control>;
 
 const kSoundShortcut = 'Ctrl+M';
 const kHintPixels = 13;
+// Less of the screen than this left by an on-screen keyboard: the keyboard is up (a browser's own
+// bars come and go by less).
+const kKeyboardPixels = 100;
 
 // The main window of the desktop program, as a page: the clock, the two answer boxes, Submit, the
-// hint, the score line and the sound switch, each where the main window's form puts it.
+// hint, the score line and the sound switch, each where the main window's form puts it, or, where
+// the design does not fit, one under the other below or beside the clock (the stylesheet chooses).
 export class Quiz {
   private question: Time;
   private correct = 0;
@@ -29,8 +33,11 @@ export class Quiz {
   private readonly design: Control; // the main window's size, which the page scales to fit
   private readonly clockSize: number; // the clock's canvas covers the face and its ring, from the corner
   private readonly canvas: HTMLCanvasElement;
+  private clockPixels = 0; // the canvas's width when the clock was last drawn to its size
+  private readonly prompt: HTMLLabelElement;
   private readonly hour: HTMLInputElement;
   private readonly min: HTMLInputElement;
+  private readonly submit: HTMLButtonElement;
   private readonly hint: HTMLElement;
   private readonly score: HTMLElement;
   private readonly sound: HTMLButtonElement;
@@ -52,59 +59,69 @@ export class Quiz {
     doc.body.style.fontFamily = fontFamily(core, texts.language);
     const ui = (name: string) => layout[name] ?? { x: 0, y: 0, width: 0, height: 0 };
     const tr = (text: string | undefined) => this.texts.tr('TfrmMain', text ?? '');
-    const place = <T extends HTMLElement>(element: T, name: string, sized = true): T => {
-      const control = ui(name);
-      element.id = name;
-      element.style.left = `${control.x}px`;
-      element.style.top = `${control.y}px`;
+    // Each control's place in the design, for the stylesheet; the design's font size is also the
+    // reflowed layout's measure.
+    const place = <T extends HTMLElement>(element: T, control: Control, parent: HTMLElement, sized = true): T => {
+      element.style.setProperty('--x', `${control.x}px`);
+      element.style.setProperty('--y', `${control.y}px`);
       if (sized) {
-        element.style.width = `${control.width}px`;
-        element.style.height = `${control.height}px`;
+        element.style.setProperty('--w', `${control.width}px`);
+        element.style.setProperty('--h', `${control.height}px`);
       }
-      for (const [key, value] of Object.entries(control.css ?? {})) element.style.setProperty(key, value);
-      stage.append(element);
+      for (const [key, value] of Object.entries(control.css ?? {}))
+        element.style.setProperty(key === 'font-size' ? '--font' : key, value);
+      parent.append(element);
       return element;
+    };
+    // The controls in the order they are read and reached, the two boxes and their colon on a line.
+    const controls = doc.createElement('div');
+    controls.id = 'controls';
+    const answer = doc.createElement('div');
+    answer.id = 'answer';
+    const control = <T extends HTMLElement>(element: T, name: string, sized = true, parent = controls): T => {
+      element.id = name;
+      return place(element, ui(name), parent, sized);
     };
 
     this.design = ui('TfrmMain');
-    stage.style.width = `${this.design.width}px`;
-    stage.style.height = `${this.design.height}px`;
+    stage.style.setProperty('--design-width', `${this.design.width}px`);
+    stage.style.setProperty('--design-height', `${this.design.height}px`);
     this.clockSize = core.clockSize();
 
     this.canvas = doc.createElement('canvas');
     this.canvas.id = 'clock';
-    this.canvas.style.width = `${this.clockSize}px`;
-    this.canvas.style.height = `${this.clockSize}px`;
     this.canvas.setAttribute('role', 'img');
     this.canvas.setAttribute('aria-labelledby', 'Label1'); // the clock is what the question asks about
-    stage.append(this.canvas);
+    place(this.canvas, { x: 0, y: 0, width: this.clockSize, height: this.clockSize }, stage);
+    stage.append(controls);
 
-    const prompt = place(doc.createElement('label'), 'Label1', false);
-    prompt.textContent = tr(ui('Label1').text);
-    prompt.htmlFor = 'edHour';
+    this.prompt = control(doc.createElement('label'), 'Label1', false);
+    this.prompt.textContent = tr(ui('Label1').text);
+    this.prompt.htmlFor = 'edHour';
 
-    this.hour = place(this.answerBox(), 'edHour');
+    controls.append(answer);
+    this.hour = control(this.answerBox(), 'edHour', true, answer);
     this.hour.setAttribute('aria-label', tr(ui('edHour').accessibleName));
-    place(doc.createElement('span'), 'Label2', false).textContent = ui('Label2').text ?? ':';
-    this.min = place(this.answerBox(), 'edMin');
+    control(doc.createElement('span'), 'Label2', false, answer).textContent = ui('Label2').text ?? ':';
+    this.min = control(this.answerBox(), 'edMin', true, answer);
     this.min.setAttribute('aria-label', tr(ui('edMin').accessibleName));
 
-    const submit = place(doc.createElement('button'), 'btnSubmit');
-    submit.type = 'button';
-    submit.textContent = tr(ui('btnSubmit').text);
-    submit.addEventListener('click', () => {
+    this.submit = control(doc.createElement('button'), 'btnSubmit');
+    this.submit.type = 'button';
+    this.submit.textContent = tr(ui('btnSubmit').text);
+    this.submit.addEventListener('click', () => {
       if (this.boxesFilled()) void this.checkAnswer();
     });
 
-    this.hint = place(doc.createElement('p'), 'Label3');
-    this.hint.style.height = 'auto';
+    this.hint = control(doc.createElement('p'), 'Label3');
+    this.hint.style.setProperty('--h', 'auto');
     this.hint.textContent = tr(ui('Label3').text);
 
-    this.score = place(doc.createElement('output'), 'lblCorrect', false);
+    this.score = control(doc.createElement('output'), 'lblCorrect', false);
     this.score.setAttribute('aria-live', 'polite');
     this.score.textContent = tr(ui('lblCorrect').text);
 
-    this.sound = place(doc.createElement('button'), 'lblSound', false);
+    this.sound = control(doc.createElement('button'), 'lblSound', false);
     this.sound.type = 'button';
     this.sound.setAttribute('aria-keyshortcuts', 'Control+M');
     this.sound.title = this.texts.tr('TfrmMain', 'Switches the sounds; shortcut %1').replace('%1', kSoundShortcut);
@@ -116,42 +133,122 @@ export class Quiz {
       }
     });
 
-    this.message = new Message(doc, this.texts);
+    this.message = new Message(doc, this.texts, () => this.canvas);
     this.showSoundCaption();
     this.question = this.core.drawQuestion(this.seed());
-    this.resize();
-    doc.defaultView?.addEventListener('resize', () => this.resize());
+    const view = doc.defaultView;
+    if (view) {
+      view.addEventListener('resize', () => this.layOut());
+      view.visualViewport?.addEventListener('resize', () => this.layOut());
+      // The clock also changes size when the texts under it do.
+      new ResizeObserver(() => this.sharpenClock(view)).observe(this.canvas);
+    }
+    this.layOut();
   }
 
   start(): void {
     this.stage.hidden = false;
     this.fitHint();
-    this.resize();
+    this.layOut();
     this.hour.focus();
   }
 
-  // The hint wraps within its width; rather than run into the score line below, its text is made
-  // a little smaller, never below what a child reads easily.
+  // The hint wraps within its width in the design; rather than run into the score line below, its
+  // text is made a little smaller, never below what a child reads easily. Measured on a copy at
+  // the design's width, whichever layout is up.
   private fitHint(): void {
-    for (let pixels = kHintPixels; pixels >= this.core.smallestHintPixels(); --pixels) {
-      this.hint.style.fontSize = `${pixels}px`;
-      if (this.hint.offsetTop + this.hint.offsetHeight <= this.score.offsetTop) return;
+    const body = this.stage.ownerDocument.body;
+    const copy = body.appendChild(this.hint.cloneNode(true) as HTMLElement);
+    copy.removeAttribute('id');
+    Object.assign(copy.style, {
+      position: 'absolute', visibility: 'hidden', left: '0', top: '0', margin: '0', padding: '0',
+      boxSizing: 'border-box', width: this.hint.style.getPropertyValue('--w'), lineHeight: '1.2', whiteSpace: 'pre-line',
+    });
+    const top = parseFloat(this.hint.style.getPropertyValue('--y'));
+    const scoreTop = parseFloat(this.score.style.getPropertyValue('--y'));
+    let pixels = kHintPixels;
+    for (; pixels > this.core.smallestHintPixels(); --pixels) {
+      copy.style.fontSize = `${pixels}px`;
+      if (top + copy.offsetHeight <= scoreTop) break;
+    }
+    copy.remove();
+    this.hint.style.setProperty('--font', `${pixels}px`);
+  }
+
+  // The layout the stylesheet chose; the design scaled to fit the window, or the reflowed layout
+  // told what it needs to keep the boxes in sight; the clock drawn at the device's own pixels.
+  private layOut(): void {
+    const doc = this.stage.ownerDocument;
+    const view = doc.defaultView;
+    if (!view) return;
+    this.followKeyboard(view);
+    if (getComputedStyle(doc.documentElement).getPropertyValue('--layout').trim() === 'design') {
+      const { width, height } = this.design;
+      const scale = Math.min(view.innerWidth / width, view.innerHeight / height);
+      this.stage.style.setProperty('--scale', String(scale));
+      this.stage.style.setProperty('--left', `${(view.innerWidth - width * scale) / 2}px`);
+      this.stage.style.setProperty('--top', `${(view.innerHeight - height * scale) / 2}px`);
+    } else if (!this.stage.hidden) {
+      // What the clock leaves room for under it: the prompt, the boxes and Submit, or all the
+      // controls, with the gap above them and the page's margins.
+      const gaps = 3 * 16;
+      const top = this.prompt.getBoundingClientRect().top;
+      this.setPixels(this.stage, '--essentials', Math.ceil(this.submit.getBoundingClientRect().bottom - top + gaps));
+      this.setPixels(this.stage, '--all', Math.ceil(this.sound.getBoundingClientRect().bottom - top + gaps));
+    }
+    this.sharpenClock(view);
+    this.message.place();
+    this.keepAnswerInSight(view);
+  }
+
+  // The clock drawn again at the device's pixels when its size on the screen changes.
+  private sharpenClock(view: Window): void {
+    const pixels = Math.round(this.canvas.getBoundingClientRect().width * view.devicePixelRatio);
+    if (pixels > 0 && pixels !== this.clockPixels) {
+      this.clockPixels = pixels;
+      this.canvas.width = pixels;
+      this.canvas.height = pixels;
+      this.drawClock();
     }
   }
 
-  // The design scaled to fit the window, the clock drawn at the device's own pixels.
-  private resize(): void {
-    const view = this.stage.ownerDocument.defaultView;
-    if (!view) return;
-    const { width, height } = this.design;
-    const scale = Math.min(view.innerWidth / width, view.innerHeight / height);
-    const left = (view.innerWidth - width * scale) / 2;
-    const top = (view.innerHeight - height * scale) / 2;
-    this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-    const pixels = Math.round(this.clockSize * scale * view.devicePixelRatio);
-    this.canvas.width = pixels;
-    this.canvas.height = pixels;
-    this.drawClock();
+  // An on-screen keyboard covers the bottom of the screen without making the page smaller: the
+  // page is told how much is left in sight (the reflowed layout, chosen while a keyboard is up,
+  // shrinks the clock to keep the boxes and Submit beside it) and room to scroll them up.
+  private followKeyboard(view: Window): void {
+    const root = view.document.documentElement;
+    const seen = view.visualViewport;
+    const keyboard = seen ? view.innerHeight - seen.height * seen.scale : 0;
+    if (keyboard > kKeyboardPixels) {
+      root.setAttribute('data-keyboard', '');
+      this.setPixels(root, '--visible-height', Math.floor(seen!.height * seen!.scale));
+      this.setPixels(root, '--keyboard', Math.ceil(keyboard));
+    } else if (root.hasAttribute('data-keyboard')) {
+      root.removeAttribute('data-keyboard');
+      root.style.removeProperty('--visible-height');
+      root.style.removeProperty('--keyboard');
+    }
+  }
+
+  // While a keyboard is up and the player is answering, the clock, the boxes and Submit in sight,
+  // or at least the boxes and Submit.
+  private keepAnswerInSight(view: Window): void {
+    const root = view.document.documentElement;
+    const focused = view.document.activeElement;
+    if (!root.hasAttribute('data-keyboard') || this.message.open) return;
+    if (focused !== this.hour && focused !== this.min && focused !== this.submit) return;
+    const seen = view.visualViewport!;
+    const margin = 8;
+    const bottom = this.submit.getBoundingClientRect().bottom + margin;
+    let top = Math.min(this.canvas.getBoundingClientRect().top, this.prompt.getBoundingClientRect().top) - margin;
+    if (bottom - top > seen.height) top = this.hour.getBoundingClientRect().top - margin;
+    if (top < seen.offsetTop) view.scrollBy(0, top - seen.offsetTop);
+    else if (bottom > seen.offsetTop + seen.height) view.scrollBy(0, bottom - seen.offsetTop - seen.height);
+  }
+
+  // Sets a length only when it changes: each change lays the page out again.
+  private setPixels(element: HTMLElement, name: string, pixels: number): void {
+    if (element.style.getPropertyValue(name) !== `${pixels}px`) element.style.setProperty(name, `${pixels}px`);
   }
 
   private drawClock(): void {

@@ -164,3 +164,85 @@ test('every language: its tag and direction, its texts whole in their places, nu
   }, kSchoolZeros);
   expect(problems).toEqual([]);
 });
+
+// The smallest phones, either way up: in every language, with its longest texts (a score of
+// 999/999, both sound captions, the input-error message), the reflowed layout keeps each text whole,
+// at 16 px or more, every control within the screen and 44 px or more for a finger, and each
+// message beside or below the clock, on the screen.
+for (const screen of [
+  { width: 320, height: 568 },
+  { width: 568, height: 320 },
+]) {
+  test.describe(`a ${screen.width} x ${screen.height} phone`, () => {
+    test.use({ viewport: screen, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+
+    test('every language fits the reflowed layout, its messages clear of the clock', async ({ page }) => {
+      await page.goto('/');
+      await pastSplash(page);
+      const problems = await page.evaluate(async () => {
+        const { Quiz } = await import('./app/quiz.js');
+        const { Message } = await import('./app/message.js');
+        const { Texts } = await import('./app/texts.js');
+        const { CuePlayer } = await import('./app/cues.js');
+        const { default: load } = await import('./tavimo-core.mjs' as string);
+        const core = await load();
+        const json = async (path: string) => (await fetch(path)).json();
+        const layout = await json('data/layout.json');
+        const languages: string[] = await json('data/languages.json');
+        const found: string[] = [];
+        const element = (id: string) => document.getElementById(id)!;
+        const onScreen = (r: DOMRect) => r.left >= -0.5 && r.right <= innerWidth + 0.5;
+        for (const language of languages) {
+          const texts = new Texts(language, await json(`data/i18n/${language}.json`));
+          const old = document.getElementById('stage')!;
+          const stage = old.cloneNode(false) as HTMLElement;
+          old.replaceWith(stage);
+          new Quiz(stage, core, layout, texts, new CuePlayer()).start();
+          await document.fonts.ready;
+          const problem = (what: string) => found.push(`${language}: ${what}`);
+          if (getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() !== 'reflow') problem('not reflowed');
+
+          const fits = (id: string, text?: string) => {
+            const e = element(id);
+            if (text !== undefined) e.textContent = text;
+            const size = parseFloat(getComputedStyle(e).fontSize);
+            if (e.scrollWidth > e.clientWidth + 1) problem(`${id} "${e.textContent}" is cut`);
+            if (!onScreen(e.getBoundingClientRect())) problem(`${id} "${e.textContent}" leaves the screen`);
+            if (size < 16) problem(`${id} "${e.textContent}" at ${size} px`);
+          };
+          for (const id of ['Label1', 'Label2', 'btnSubmit', 'Label3']) fits(id);
+          fits('lblCorrect', core.scoreText(999, 999, texts.tr('Quiz', core.text('score')), language));
+          for (const on of [true, false]) fits('lblSound', texts.tr('Quiz', core.soundSwitchCaption(on)));
+          for (const id of ['edHour', 'edMin', 'btnSubmit', 'lblSound']) {
+            const r = element(id).getBoundingClientRect();
+            if (r.width < 44 || r.height < 44) problem(`${id} only ${r.width} x ${r.height}`);
+          }
+          if (document.documentElement.scrollWidth > innerWidth) problem(`the page is ${document.documentElement.scrollWidth} px wide`);
+
+          const clock = element('clock');
+          for (const text of [
+            core.revealText(12, 55, texts.tr('Quiz', core.text('reveal'), 12), language),
+            texts.tr('Quiz', core.text('inputError')),
+          ]) {
+            const message = new Message(document, texts, () => clock);
+            const closed = message.show(text);
+            const dialog = document.querySelector('dialog[open]') as HTMLDialogElement;
+            const m = dialog.getBoundingClientRect();
+            const c = clock.getBoundingClientRect();
+            const seen = visualViewport!;
+            if (!onScreen(m) || m.top < seen.offsetTop - 0.5 || m.bottom > seen.offsetTop + seen.height + 0.5)
+              problem(`the message "${text}" leaves the screen`);
+            if (m.left < c.right && c.left < m.right && m.top < c.bottom && c.top < m.bottom) problem(`the message "${text}" covers the clock`);
+            if (dialog.scrollHeight > dialog.clientHeight + 1 || dialog.scrollWidth > dialog.clientWidth + 1)
+              problem(`the message "${text}" is cut`);
+            dialog.querySelector('button')!.click();
+            await closed;
+            dialog.remove();
+          }
+        }
+        return found;
+      });
+      expect(problems).toEqual([]);
+    });
+  });
+}

@@ -5,6 +5,7 @@ import {
   cueLoads,
   cuesHeard,
   doubleEnterWhileBusy,
+  framesComeLate,
   inputHandled,
   listenToCues,
   message,
@@ -114,25 +115,50 @@ test('a held Enter does not dismiss the message; a fresh one does', async ({ pag
   await expect(score(page)).toHaveText('Correct: 0/1');
 });
 
-test('on a busy machine a double Enter judges one answer and keeps the message up', async ({ page }) => {
-  await pastSplash(page);
-  const right = await readClock(page);
-  await page.locator('#edHour').fill(String(right.hour));
-  await page.locator('#edMin').fill(String(right.min));
-  await doubleEnterWhileBusy(page);
-  await expect(score(page)).toHaveText('Correct: 1/1');
-  await expect(message(page)).toBeHidden();
+// A slow machine: the DevTools protocol's CPU throttling makes the page's work take six times as
+// long, so its frames come late.
+for (const slower of [1, 6]) {
+  test.describe(slower === 1 ? 'at full speed' : `${slower} times slower`, () => {
+    test.beforeEach(async ({ page }) => {
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: slower });
+    });
 
-  const wrong = await readClock(page);
-  await page.locator('#edHour').fill(String((wrong.hour % 12) + 1));
-  await page.locator('#edMin').fill(String(wrong.min));
-  await doubleEnterWhileBusy(page);
-  await messageOnScreen(page);
-  await inputHandled(page);
-  expect(await message(page).isVisible()).toBe(true);
-  await page.keyboard.press('Enter');
-  await expect(score(page)).toHaveText('Correct: 1/2');
-});
+    test('on a busy machine a double Enter judges one answer and keeps the message up', async ({ page }) => {
+      await pastSplash(page);
+      const right = await readClock(page);
+      await page.locator('#edHour').fill(String(right.hour));
+      await page.locator('#edMin').fill(String(right.min));
+      await doubleEnterWhileBusy(page);
+      await expect(score(page)).toHaveText('Correct: 1/1');
+      await expect(message(page)).toBeHidden();
+
+      const wrong = await readClock(page);
+      await page.locator('#edHour').fill(String((wrong.hour % 12) + 1));
+      await page.locator('#edMin').fill(String(wrong.min));
+      await doubleEnterWhileBusy(page);
+      await messageOnScreen(page);
+      await inputHandled(page);
+      expect(await message(page).isVisible()).toBe(true);
+      await page.keyboard.press('Enter');
+      await expect(score(page)).toHaveText('Correct: 1/2');
+    });
+
+    test('with frames coming late, an Enter pressed as soon as the message is up closes it', async ({ page }) => {
+      await framesComeLate(page);
+      await page.reload();
+      await pastSplash(page);
+      for (let round = 1; round <= 3; ++round) {
+        const { hour, min } = await readClock(page);
+        await answer(page, (hour % 12) + 1, min);
+        await expect(message(page)).toBeVisible();
+        await page.keyboard.press('Enter');
+        await expect(message(page)).toBeHidden();
+        await expect(score(page)).toHaveText(`Correct: 0/${round}`);
+      }
+    });
+  });
+}
 
 test('keyboard alone: Tab through the controls, Ctrl+M switches the sound off and on', async ({ page }) => {
   await pastSplash(page);

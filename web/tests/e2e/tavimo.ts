@@ -118,6 +118,15 @@ export async function messageOnScreen(page: Page): Promise<void> {
   );
 }
 
+// The page kept busy for a second and a half, as a loaded machine keeps it: no frame is drawn, and
+// keys pressed meanwhile wait in its queue.
+function busy(page: Page): Promise<void> {
+  return page.evaluate(() => {
+    const end = performance.now() + 1500;
+    while (performance.now() < end);
+  });
+}
+
 // Two presses of Enter made while the page is too busy to take them: both wait in its queue with
 // the times they were pressed, as on a loaded machine, and arrive after the first has been judged.
 export async function doubleEnterWhileBusy(page: Page): Promise<void> {
@@ -132,10 +141,114 @@ export async function doubleEnterWhileBusy(page: Page): Promise<void> {
       ...(type === 'keyDown' ? { text: '\r' } : {}),
       timestamp: pressedAt + offset,
     });
-  const busy = page.evaluate(() => {
-    const end = performance.now() + 1500;
-    while (performance.now() < end);
-  });
-  await Promise.all([busy, key('keyDown', 0), key('keyUp', 0.05), key('keyDown', 0.1), key('keyUp', 0.15)]);
+  await Promise.all([busy(page), key('keyDown', 0), key('keyUp', 0.05), key('keyDown', 0.1), key('keyUp', 0.15)]);
   await cdp.detach();
+}
+
+// A loaded machine, whose frames come late: each frame callback the page asks for runs a quarter of
+// a second late (the page's own clock and keys go on as usual).
+export async function framesComeLate(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    const frame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => {
+      setTimeout(() => frame(callback), 250);
+      return 0;
+    };
+  });
+}
+
+export interface Box {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+  text: number; // the size its text stands on the screen at, in CSS pixels (the design's scale included)
+  whole: boolean; // its text inside it, nothing cut
+}
+
+export interface Look {
+  layout: 'design' | 'reflow';
+  boxes: Record<string, Box>;
+  seen: { top: number; height: number; scale: number }; // what is in sight of the page
+  innerWidth: number;
+  pageWidth: number; // wider than innerWidth: the page scrolls sideways
+  clockPixels: number;
+  devicePixelRatio: number;
+}
+
+export const kControls = ['clock', 'Label1', 'edHour', 'Label2', 'edMin', 'btnSubmit', 'Label3', 'lblCorrect', 'lblSound'];
+export const kTargets = ['edHour', 'edMin', 'btnSubmit', 'lblSound'];
+export const kTexts = ['Label1', 'edHour', 'Label2', 'edMin', 'btnSubmit', 'Label3', 'lblCorrect', 'lblSound'];
+
+// Where each control (and the message, when it is up) stands on the screen and at what size.
+export async function lookAt(page: Page): Promise<Look> {
+  return page.evaluate((ids) => {
+    const boxes: Record<string, Box> = {};
+    for (const id of [...ids, 'message', 'messageText', 'messageOk']) {
+      const element = document.getElementById(id) as HTMLElement;
+      const r = element.getBoundingClientRect();
+      const scale = element.closest('#stage') ? new DOMMatrix(getComputedStyle(document.getElementById('stage')!).transform).a : 1;
+      boxes[id] = {
+        x: r.x,
+        y: r.y,
+        width: r.width,
+        height: r.height,
+        text: parseFloat(getComputedStyle(element).fontSize) * scale,
+        whole: element.scrollWidth <= element.clientWidth + 1,
+      };
+    }
+    const seen = visualViewport!;
+    return {
+      layout: getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() as 'design' | 'reflow',
+      boxes,
+      seen: { top: seen.offsetTop, height: seen.height, scale: seen.scale },
+      innerWidth,
+      pageWidth: document.documentElement.scrollWidth,
+      clockPixels: (document.getElementById('clock') as HTMLCanvasElement).width,
+      devicePixelRatio,
+    };
+  }, kControls);
+}
+
+// Whether a box is wholly in sight.
+export function inSight(look: Look, box: Box): boolean {
+  return (
+    box.x >= -0.5 &&
+    box.x + box.width <= look.innerWidth + 0.5 &&
+    box.y >= look.seen.top - 0.5 &&
+    box.y + box.height <= look.seen.top + look.seen.height + 0.5
+  );
+}
+
+export function overlap(a: Box, b: Box): boolean {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// An on-screen keyboard as a phone's browser reports it: the page keeps its size, but what is in
+// sight (visualViewport) loses the keyboard's height at the bottom and says so with a resize.
+export async function withOnScreenKeyboard(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    let keyboard = 0;
+    const seen = new EventTarget();
+    Object.defineProperties(seen, {
+      width: { get: () => innerWidth },
+      height: { get: () => innerHeight - keyboard },
+      offsetTop: { get: () => 0 },
+      offsetLeft: { get: () => 0 },
+      pageTop: { get: () => scrollY },
+      pageLeft: { get: () => scrollX },
+      scale: { get: () => 1 },
+    });
+    Object.defineProperty(window, 'visualViewport', { get: () => seen, configurable: true });
+    Object.assign(window, {
+      showKeyboard: (height: number) => {
+        keyboard = height;
+        seen.dispatchEvent(new Event('resize'));
+      },
+    });
+  });
+}
+
+export async function showKeyboard(page: Page, height: number): Promise<void> {
+  await page.evaluate((h) => (window as unknown as { showKeyboard: (h: number) => void }).showKeyboard(h), height);
 }
