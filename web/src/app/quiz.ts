@@ -76,7 +76,7 @@ export class Quiz {
     this.canvas.style.width = `${this.clockSize}px`;
     this.canvas.style.height = `${this.clockSize}px`;
     this.canvas.setAttribute('role', 'img');
-    this.canvas.setAttribute('aria-labelledby', 'Label1'); // the clock is what the question asks about
+    this.canvas.setAttribute('aria-label', texts.tr('Quiz', core.text('clock'))); // what it is, not the time
     stage.append(this.canvas);
 
     const prompt = place(doc.createElement('label'), 'Label1', false);

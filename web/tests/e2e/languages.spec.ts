@@ -12,6 +12,7 @@ test.describe('German', () => {
     await expect(page.locator('#btnSubmit')).toHaveText('Prüfen');
     await expect(page.locator('#lblSound')).toHaveText('Ton ausschalten');
     await expect(page.locator('#edHour')).toHaveAttribute('aria-label', 'Stunde');
+    await expect(page.locator('#clock')).toHaveAccessibleName('Die Uhr');
     const right = await readClock(page);
     await answer(page, right.hour, right.min);
     await expect(score(page)).toHaveText('Richtig: 1/1');
@@ -138,6 +139,7 @@ test('every language: its tag and direction, its texts whole in their places, nu
         e.textContent = text;
         if (e.scrollWidth > e.clientWidth + 1 || e.offsetLeft + e.offsetWidth > 800) problem(`${id} "${text}" overflows`);
       };
+      if (element('clock').getAttribute('aria-label') === core.text('clock')) problem('the clock is named in English');
       whole('Label1', element('Label1').textContent!);
       whole('btnSubmit', element('btnSubmit').textContent!);
       whole('lblCorrect', core.scoreText(999, 999, texts.tr('Quiz', core.text('score')), language));
