@@ -90,7 +90,7 @@ test('every language: its tag and direction, its texts whole in their places, nu
     const { CuePlayer } = await import('./app/cues.js');
     const { clockShapes, fontFamily } = await import('./app/core.js');
     const { drawClock } = await import('./app/clock.js');
-    const { default: load } = await import('./tavimo-core.mjs' as string);
+    const { default: load } = await import('./tavimo-core.js' as string);
     const core = await load();
     const json = async (path: string) => (await fetch(path)).json();
     const layout = await json('data/layout.json');
