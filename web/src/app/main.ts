@@ -1,4 +1,5 @@
-import { chooseLanguage, type CoreModule } from './core.js';
+import { drawClock } from './clock.js';
+import { chooseLanguage, clockShapes, fontFamily, type CoreModule } from './core.js';
 import { CuePlayer } from './cues.js';
 import { Quiz, type Layout } from './quiz.js';
 import { Texts, type Entries } from './texts.js';
@@ -25,6 +26,22 @@ async function loadCore(): Promise<CoreModule> {
 const nextTask = () => new Promise((resolve) => setTimeout(resolve));
 const pageLoaded = () =>
   document.readyState === 'complete' ? Promise.resolve() : new Promise((resolve) => addEventListener('load', resolve, { once: true }));
+
+// Draws a clock off screen: the first text drawn in a face loads the face, which takes long.
+function loadClockFaces(core: CoreModule, language: string): void {
+  const context = document.createElement('canvas').getContext('2d');
+  if (context) drawClock(context, clockShapes(core, { hour: 12, min: 0 }, language), fontFamily(core, language));
+}
+
+// The quiz's style sheet, which loads without holding up the splash.
+function styleSheetLoaded(): Promise<void> {
+  const link = document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]');
+  if (!link || link.media === 'all') return Promise.resolve();
+  return new Promise((resolve, reject) => {
+    link.addEventListener('load', () => resolve(), { once: true });
+    link.addEventListener('error', () => reject(new Error(link.href)), { once: true });
+  });
+}
 
 // The service worker keeps the page for offline play. It is registered once the page's own files
 // are in, so that on a first visit it asks the server whether they changed rather than fetch them
@@ -58,9 +75,19 @@ async function start(): Promise<void> {
 
   const cues = new CuePlayer();
   const cuesFetched = cues.prefetch([core.cueFile(true), core.cueFile(false)]);
+
+  // Behind the splash, each long step in a task of its own, so that none holds up the page: the
+  // clock's faces loaded, the quiz built and drawn, then laid out unseen, so that showing it when
+  // the splash closes takes little.
+  await nextTask();
+  loadClockFaces(core, language);
   await nextTask();
   const stage = document.getElementById('stage') as HTMLElement;
   const quiz = new Quiz(stage, core, layout, texts, cues);
+  await styleSheetLoaded();
+  await nextTask();
+  stage.style.visibility = 'hidden';
+  stage.hidden = false;
   void Promise.all([cuesFetched, pageLoaded()])
     .then(() => keepForOffline(translation))
     .catch(() => {}); // the page plays on without it
@@ -69,6 +96,7 @@ async function start(): Promise<void> {
   const splashLeft = splashShown + splashTicks * core.splashTickMilliseconds() - performance.now();
   await new Promise((resolve) => setTimeout(resolve, Math.max(0, splashLeft)));
   document.getElementById('splash')?.remove();
+  stage.style.visibility = '';
   quiz.start();
 }
 
