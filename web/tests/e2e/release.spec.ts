@@ -68,7 +68,7 @@ test('a first visit downloads each file once, the worker keeping what the page f
     await page.goto(served.url);
     await expect.poll(() => cachedFiles(page)).toContain('/data/i18n/de.json');
     await expect.poll(() => cachedFiles(page)).toContain('/tavimo-core.wasm');
-    const downloads = served.requests.filter((line) => line.endsWith(' 200')).map((line) => line.split(' ')[1]);
+    const downloads = served.requests.map((line) => line.split(' ')).filter(([, , status]) => status === '200').map(([, file]) => file);
     const twice = downloads.filter((file, i) => downloads.indexOf(file) !== i);
     // The translation is fetched anew for the worker: it is small, and the browser's copy may be an
     // older release's.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Serves a folder as a school's web server might, for the page's tests: on a port of its own,
-which it prints once it listens, then a line for each request it answers.
+which it prints once it listens, then a line for each request it answers, with the bytes sent.
 
 usage: servesite.py FOLDER [--cache-for SECONDS] [--octet-stream EXT ...]
   FOLDER is looked up afresh for every request: a test puts a new release in place by pointing a
@@ -16,9 +16,41 @@ import http.server
 import sys
 
 
+class CountingWriter:
+    """Counts the bytes written to the connection: the status line, the headers and the body."""
+
+    def __init__(self, out):
+        self.out = out
+        self.count = 0
+
+    def write(self, data):
+        self.count += len(data)
+        return self.out.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.out, name)
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     cache_for = None
     octet_stream = ()
+    status = None
+
+    def setup(self):
+        super().setup()
+        self.wfile = CountingWriter(self.wfile)
+
+    # One line a request on standard output, once answered: "GET /path 200 1234", the last the
+    # bytes sent.
+    def handle_one_request(self):
+        self.status = None
+        before = self.wfile.count
+        super().handle_one_request()
+        if self.status is not None:
+            print(self.command, self.path, self.status, self.wfile.count - before, flush=True)
+
+    def log_request(self, code="-", size="-"):
+        self.status = int(code)
 
     def guess_type(self, path):
         if str(path).endswith(tuple(self.octet_stream)):
@@ -29,10 +61,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.cache_for is not None:
             self.send_header("Cache-Control", f"max-age={self.cache_for}")
         super().end_headers()
-
-    # One line a request on standard output: "GET /path 200".
-    def log_request(self, code="-", size="-"):
-        print(self.command, self.path, int(code), flush=True)
 
     def log_message(self, *args):
         pass

@@ -2,23 +2,24 @@ import { spawn } from 'node:child_process';
 import { cpSync, readFileSync, readdirSync, renameSync, symlinkSync, utimesSync } from 'node:fs';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
+import { test } from '@playwright/test';
 
 // Copies of the built site served as schools' servers serve them (servesite.py), for the tests of
 // releases, offline play and files that do not load.
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-export const kBuiltSite = path.resolve(here, '../../../build-web/site');
+// web/, where the configurations of the tests and of the benchmarks live.
+const web = () => path.dirname(test.info().config.configFile!);
+export const builtSite = () => path.resolve(web(), '../build-web/site');
 
 // A copy of the built site, for a test to change.
 export function siteCopy(folder: string): string {
-  cpSync(kBuiltSite, folder, { recursive: true });
+  cpSync(builtSite(), folder, { recursive: true });
   return folder;
 }
 
 // Seals a changed copy as a release of its own, as the build does.
 export function sealRelease(folder: string): Promise<void> {
-  return run('python3', [path.resolve(here, '../../tools/seal_site.py'), folder, path.resolve(here, '../../build/src/sw.js')]);
+  return run('python3', [path.join(web(), 'tools/seal_site.py'), folder, path.join(web(), 'build/src/sw.js')]);
 }
 
 // The cache name a release's service worker keeps it under.
@@ -44,7 +45,7 @@ export function pointAt(link: string, folder: string): void {
 
 export interface Served {
   url: string;
-  requests: string[]; // "GET /path 200", in the order answered
+  requests: string[]; // "GET /path 200 1234" (the bytes sent last), in the order answered
   close(): void;
 }
 
@@ -54,7 +55,7 @@ export interface ServeOptions {
 }
 
 export async function serve(folder: string, options: ServeOptions = {}): Promise<Served> {
-  const args = [path.join(here, 'servesite.py'), folder];
+  const args = [path.join(web(), 'tests/e2e/servesite.py'), folder];
   if (options.cacheFor !== undefined) args.push('--cache-for', String(options.cacheFor));
   if (options.octetStream) args.push('--octet-stream', ...options.octetStream);
   const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
