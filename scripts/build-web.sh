@@ -26,9 +26,8 @@ rm -rf "$site"
 mkdir -p "$site/app" "$site/Sound" "$site/images" "$site/icons"
 cp "$root"/web/src/{index.html,style.css,manifest.webmanifest} "$site/"
 cp "$root"/web/build/src/app/*.js "$site/app/"
-cp "$root/web/build/src/sw.js" "$site/"
-cp "$out"/core/tavimo-core.{mjs,wasm} "$site/"
-python3 "$root/web/tools/gen_data.py" "$root" "$site/data"
+cp "$out"/core/tavimo-core.{js,wasm} "$site/"
+python3 "$root/web/tools/gen_data.py" "$root" "$site"
 cp "$root"/Sound/{Claps,Oops}.wav "$site/Sound/"
 cp "$root/resources/images/splash.jpg" "$site/images/"
 cp "$root/resources/images/tavimo-128.png" "$site/icons/"
@@ -36,12 +35,6 @@ for size in 192 512; do
     convert "$root/resources/images/tavimo-128.png" -filter Lanczos -resize ${size}x${size} "$site/icons/tavimo-$size.png"
 done
 
-# The service worker's list of every file, and a cache name that changes with any of them.
-(cd "$site" && {
-    files=$(find . -type f ! -name sw.js ! -name sw-files.js | sed 's|^\./||' | sort)
-    version=$(cat $files | sha256sum | cut -c1-16)
-    printf 'const TAVIMO_CACHE = "tavimo-%s";\nconst TAVIMO_FILES = ["./"' "$version"
-    for f in $files; do printf ', "%s"' "$f"; done
-    printf '];\n'
-} > sw-files.js)
+# A release: the service worker that keeps it for offline play, named after its content.
+python3 "$root/web/tools/seal_site.py" "$site" "$root/web/build/src/sw.js"
 echo "$site"

@@ -52,6 +52,16 @@
         <extracomment>Printed in a terminal for a grown-up when the program cannot open a window.</extracomment>
         <translation>Kailangan ng Tavimo ng graphical display, pero wala itong nakita: hindi naka-set ang DISPLAY o ang WAYLAND_DISPLAY.</translation>
     </message>
+    <message>
+        <source>Tavimo could not start. Please load the page again.</source>
+        <extracomment>Shown in the web page in place of its opening picture when a file of the page could not be loaded or the quiz could not start. Read by a child of 6 to 9 and the grown-up helping: short, plain words.</extracomment>
+        <translation>Hindi nakapagsimula ang Tavimo. Buksan mo ulit ang page.</translation>
+    </message>
+    <message>
+        <source>The clock</source>
+        <extracomment>The name of the clock picture, read out by screen readers. Only what it is, never the time it shows: the child is asked to read that.</extracomment>
+        <translation>Ang orasan</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

@@ -51,6 +51,16 @@
         <extracomment>Printed in a terminal for a grown-up when the program cannot open a window.</extracomment>
         <translation>Tavimo를 실행하려면 그래픽 디스플레이가 필요하지만 찾지 못했습니다. DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>Tavimo could not start. Please load the page again.</source>
+        <extracomment>Shown in the web page in place of its opening picture when a file of the page could not be loaded or the quiz could not start. Read by a child of 6 to 9 and the grown-up helping: short, plain words.</extracomment>
+        <translation>Tavimo를 시작하지 못했어요. 페이지를 다시 열어 주세요.</translation>
+    </message>
+    <message>
+        <source>The clock</source>
+        <extracomment>The name of the clock picture, read out by screen readers. Only what it is, never the time it shows: the child is asked to read that.</extracomment>
+        <translation>시계</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

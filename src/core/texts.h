@@ -38,6 +38,14 @@ inline constexpr std::string_view kSoundOnCaption = TAVIMO_TEXT("Quiz", "Turn So
 inline constexpr std::string_view kNoDisplayText = TAVIMO_TEXT("Quiz",
     "Tavimo needs a graphical display, and none was found: neither DISPLAY nor WAYLAND_DISPLAY is "
     "set.");
+//: Shown in the web page in place of its opening picture when a file of the page could not be
+//: loaded or the quiz could not start. Read by a child of 6 to 9 and the grown-up helping: short,
+//: plain words.
+inline constexpr std::string_view kPageFailedText
+    = TAVIMO_TEXT("Quiz", "Tavimo could not start. Please load the page again.");
+//: The name of the clock picture, read out by screen readers. Only what it is, never the time it
+//: shows: the child is asked to read that.
+inline constexpr std::string_view kClockName = TAVIMO_TEXT("Quiz", "The clock");
 
 // The pattern with %1 and %2 replaced by the two values.
 std::string Fill(std::string_view pattern, std::string_view first, std::string_view second);

@@ -195,6 +195,9 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     QTest::mouseClick(lblSound, Qt::LeftButton, {}, lblSound->rect().center());
     shown.append({lblSound->text(), English(tavimo::kSoundOnCaption)});
     shown.append({Translated(tavimo::kNoDisplayText), English(tavimo::kNoDisplayText)});
+    // The web page's: its clock picture's name and the message shown when it cannot start.
+    shown.append({Translated(tavimo::kClockName), English(tavimo::kClockName)});
+    shown.append({Translated(tavimo::kPageFailedText), English(tavimo::kPageFailedText)});
 
     for (const auto &[text, english] : shown) {
         QVERIFY2(!text.isEmpty(), qPrintable(english));

@@ -113,6 +113,10 @@ std::string Text(const std::string &name)
         return std::string(tavimo::kSoundOffCaption);
     if (name == "soundOn")
         return std::string(tavimo::kSoundOnCaption);
+    if (name == "clock")
+        return std::string(tavimo::kClockName);
+    if (name == "failed")
+        return std::string(tavimo::kPageFailedText);
     return {};
 }
 

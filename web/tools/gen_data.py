@@ -3,7 +3,9 @@
 the main window's form (unitmain.ui) gives each control's place, size, look and English texts, and
 each translations/tavimo_<language>.ts gives that language's texts.
 
-usage: gen_data.py ROOT OUT   writes OUT/layout.json, OUT/i18n/<language>.json, OUT/languages.json
+usage: gen_data.py ROOT SITE   writes SITE/data/layout.json, SITE/data/i18n/<language>.json and
+                               SITE/data/languages.json, and puts the message for a page that
+                               cannot start, in every language, into SITE/index.html
 """
 import json
 import os
@@ -55,21 +57,53 @@ def texts(ts_path):
     return language, entries
 
 
+def core_text(texts_h, name):
+    """The English of one of the core's texts (src/core/texts.h), its string pieces joined."""
+    with open(texts_h, encoding="utf-8") as f:
+        found = re.search(name + r'\s*=\s*TAVIMO_TEXT\(\s*"[^"]*",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)', f.read())
+    if not found:
+        sys.exit(f"{texts_h}: no {name}")
+    return "".join(json.loads(piece) for piece in re.findall(r'"(?:[^"\\]|\\.)*"', found.group(1)))
+
+
+def fill_failed_texts(root, index_html, all_entries):
+    """The page says it cannot start in the player's language even when no other file loads: each
+    language's words and direction go into the page itself, English under ""."""
+    english = core_text(os.path.join(root, "src/core/texts.h"), "kPageFailedText")
+    table = {"": [english, "ltr"]}
+    for language, entries in all_entries.items():
+        quiz = entries.get("Quiz", {})
+        rtl = entries.get("QGuiApplication", {}).get("QT_LAYOUT_DIRECTION") == "RTL"
+        table[language] = [quiz.get(english, english), "rtl" if rtl else "ltr"]
+    with open(index_html, encoding="utf-8") as f:
+        page = f.read()
+    placeholder = "const kFailedTexts = {};"
+    if page.count(placeholder) != 1:
+        sys.exit(f"{index_html}: no single '{placeholder}' to fill")
+    filled = json.dumps(table, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
+    with open(index_html, "w", encoding="utf-8") as f:
+        f.write(page.replace(placeholder, f"const kFailedTexts = {filled};"))
+
+
 def main():
-    root, out = sys.argv[1], sys.argv[2]
+    root, site = sys.argv[1], sys.argv[2]
+    out = os.path.join(site, "data")
     os.makedirs(os.path.join(out, "i18n"), exist_ok=True)
     with open(os.path.join(out, "layout.json"), "w", encoding="utf-8") as f:
         json.dump(layout(os.path.join(root, "src/ui/unitmain.ui")), f, ensure_ascii=False, indent=1)
     languages = []
+    all_entries = {}
     folder = os.path.join(root, "translations")
     for name in sorted(os.listdir(folder)):
         if name.startswith("tavimo_") and name.endswith(".ts"):
             language, entries = texts(os.path.join(folder, name))
             languages.append(language)
+            all_entries[language] = entries
             with open(os.path.join(out, "i18n", f"{language}.json"), "w", encoding="utf-8") as f:
                 json.dump(entries, f, ensure_ascii=False, separators=(",", ":"))
     with open(os.path.join(out, "languages.json"), "w", encoding="utf-8") as f:
         json.dump(languages, f)
+    fill_failed_texts(root, os.path.join(site, "index.html"), all_entries)
 
 
 if __name__ == "__main__":

@@ -40,7 +40,7 @@ export interface CoreModule {
   soundSwitchCaption(soundOn: boolean): string;
   chooseTranslation(preferred: Vector<string>, shipped: Vector<string>): string;
   translationFaces(language: string): Vector<string>;
-  text(name: 'inputError' | 'reveal' | 'score' | 'soundOff' | 'soundOn'): string;
+  text(name: 'clock' | 'failed' | 'inputError' | 'reveal' | 'score' | 'soundOff' | 'soundOn'): string;
   splashTicksCounted(): number;
   splashTickMilliseconds(): number;
   smallestHintPixels(): number;

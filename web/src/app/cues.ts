@@ -7,10 +7,10 @@ export class CuePlayer {
   private playing: AudioBufferSourceNode | null = null;
   private latest = 0; // the cue asked for last; one asked for before it never starts
 
-  // Starts fetching while the player reads the splash; decoding waits for the first cue, as
-  // browsers start audio only after a gesture.
-  prefetch(files: readonly string[]): void {
-    for (const file of files) void this.bytes(file);
+  // Starts fetching while the player reads the splash, done once each file has come or failed;
+  // decoding waits for the first cue, as browsers start audio only after a gesture.
+  prefetch(files: readonly string[]): Promise<void> {
+    return Promise.all(files.map((file) => this.bytes(file))).then(() => {});
   }
 
   play(file: string): void {

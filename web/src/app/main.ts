@@ -1,7 +1,13 @@
-import { chooseLanguage, type CoreModule } from './core.js';
+import { drawClock } from './clock.js';
+import { chooseLanguage, clockShapes, fontFamily, type CoreModule } from './core.js';
 import { CuePlayer } from './cues.js';
 import { Quiz, type Layout } from './quiz.js';
 import { Texts, type Entries } from './texts.js';
+
+declare global {
+  // The page's own (index.html): says, in place of the splash, that the page cannot start.
+  function tavimoFailed(): Promise<void>;
+}
 
 async function json<T>(url: string): Promise<T> {
   const response = await fetch(url);
@@ -10,10 +16,46 @@ async function json<T>(url: string): Promise<T> {
 }
 
 async function loadCore(): Promise<CoreModule> {
-  const { default: factory } = (await import('../tavimo-core.mjs' as string)) as {
+  const { default: factory } = (await import('../tavimo-core.js' as string)) as {
     default: () => Promise<CoreModule>;
   };
   return factory();
+}
+
+// A new task, so that the page answers input between two long steps.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve));
+const pageLoaded = () =>
+  document.readyState === 'complete' ? Promise.resolve() : new Promise((resolve) => addEventListener('load', resolve, { once: true }));
+
+// Draws a clock off screen: the first text drawn in a face loads the face, which takes long.
+function loadClockFaces(core: CoreModule, language: string): void {
+  const context = document.createElement('canvas').getContext('2d');
+  if (context) drawClock(context, clockShapes(core, { hour: 12, min: 0 }, language), fontFamily(core, language));
+}
+
+// The quiz's style sheet, which loads without holding up the splash.
+function styleSheetLoaded(): Promise<void> {
+  const link = document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]');
+  if (!link || link.media === 'all') return Promise.resolve();
+  return new Promise((resolve, reject) => {
+    link.addEventListener('load', () => resolve(), { once: true });
+    link.addEventListener('error', () => reject(new Error(link.href)), { once: true });
+  });
+}
+
+// The service worker keeps the page for offline play. It is registered once the page's own files
+// are in, so that on a first visit it asks the server whether they changed rather than fetch them
+// a second time; and it is fetched past the HTTP cache, so that a new release is seen on the next
+// visit whatever caching headers the server sends.
+async function keepForOffline(translation: string | null): Promise<void> {
+  if (!('serviceWorker' in navigator)) return;
+  await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+  if (!translation) return;
+  // It keeps only the translations read here: the player's goes to the worker serving now and to
+  // one that may be installing the next release.
+  const registration = await navigator.serviceWorker.ready;
+  for (const worker of [registration.active, registration.waiting, registration.installing])
+    worker?.postMessage({ keep: translation });
 }
 
 async function start(): Promise<void> {
@@ -21,7 +63,6 @@ async function start(): Promise<void> {
   // the rest loads, for as long as the desktop's: its counted one-second ticks and the one that
   // closes it, about six seconds.
   const splashShown = performance.now();
-  if ('serviceWorker' in navigator) void navigator.serviceWorker.register('sw.js').catch(() => {});
 
   const [core, layout, shipped] = await Promise.all([
     loadCore(),
@@ -29,18 +70,34 @@ async function start(): Promise<void> {
     json<string[]>('data/languages.json'),
   ]);
   const language = chooseLanguage(core, navigator.languages, shipped);
-  const texts = new Texts(language, language ? await json<Entries>(`data/i18n/${language}.json`) : {});
+  const translation = language ? `data/i18n/${language}.json` : null;
+  const texts = new Texts(language, translation ? await json<Entries>(translation) : {});
 
   const cues = new CuePlayer();
-  cues.prefetch([core.cueFile(true), core.cueFile(false)]);
+  const cuesFetched = cues.prefetch([core.cueFile(true), core.cueFile(false)]);
+
+  // Behind the splash, each long step in a task of its own, so that none holds up the page: the
+  // clock's faces loaded, the quiz built and drawn, then laid out unseen, so that showing it when
+  // the splash closes takes little.
+  await nextTask();
+  loadClockFaces(core, language);
+  await nextTask();
   const stage = document.getElementById('stage') as HTMLElement;
   const quiz = new Quiz(stage, core, layout, texts, cues);
+  await styleSheetLoaded();
+  await nextTask();
+  stage.style.visibility = 'hidden';
+  stage.hidden = false;
+  void Promise.all([cuesFetched, pageLoaded()])
+    .then(() => keepForOffline(translation))
+    .catch(() => {}); // the page plays on without it
 
   const splashTicks = core.splashTicksCounted() + 1;
   const splashLeft = splashShown + splashTicks * core.splashTickMilliseconds() - performance.now();
   await new Promise((resolve) => setTimeout(resolve, Math.max(0, splashLeft)));
   document.getElementById('splash')?.remove();
+  stage.style.visibility = '';
   quiz.start();
 }
 
-void start();
+start().catch(() => tavimoFailed());

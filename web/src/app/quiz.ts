@@ -91,7 +91,7 @@ export class Quiz {
     this.canvas = doc.createElement('canvas');
     this.canvas.id = 'clock';
     this.canvas.setAttribute('role', 'img');
-    this.canvas.setAttribute('aria-labelledby', 'Label1'); // the clock is what the question asks about
+    this.canvas.setAttribute('aria-label', texts.tr('Quiz', core.text('clock'))); // what it is, not the time
     place(this.canvas, { x: 0, y: 0, width: this.clockSize, height: this.clockSize }, stage);
     stage.append(controls);
 

@@ -13,7 +13,7 @@ test("the clock's numerals stand in their cells where the desktop draws them", a
   await pastSplash(page);
   const numerals = await page.evaluate(async () => {
     const { clockShapes } = await import('./app/core.js');
-    const { default: load } = await import('./tavimo-core.mjs' as string);
+    const { default: load } = await import('./tavimo-core.js' as string);
     const core = await load();
     const canvas = document.getElementById('clock') as HTMLCanvasElement;
     const image = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);

@@ -12,6 +12,7 @@ test.describe('German', () => {
     await expect(page.locator('#btnSubmit')).toHaveText('Prüfen');
     await expect(page.locator('#lblSound')).toHaveText('Ton ausschalten');
     await expect(page.locator('#edHour')).toHaveAttribute('aria-label', 'Stunde');
+    await expect(page.locator('#clock')).toHaveAccessibleName('Die Uhr');
     const right = await readClock(page);
     await answer(page, right.hour, right.min);
     await expect(score(page)).toHaveText('Richtig: 1/1');
@@ -89,7 +90,7 @@ test('every language: its tag and direction, its texts whole in their places, nu
     const { CuePlayer } = await import('./app/cues.js');
     const { clockShapes, fontFamily } = await import('./app/core.js');
     const { drawClock } = await import('./app/clock.js');
-    const { default: load } = await import('./tavimo-core.mjs' as string);
+    const { default: load } = await import('./tavimo-core.js' as string);
     const core = await load();
     const json = async (path: string) => (await fetch(path)).json();
     const layout = await json('data/layout.json');
@@ -138,6 +139,7 @@ test('every language: its tag and direction, its texts whole in their places, nu
         e.textContent = text;
         if (e.scrollWidth > e.clientWidth + 1 || e.offsetLeft + e.offsetWidth > 800) problem(`${id} "${text}" overflows`);
       };
+      if (element('clock').getAttribute('aria-label') === core.text('clock')) problem('the clock is named in English');
       whole('Label1', element('Label1').textContent!);
       whole('btnSubmit', element('btnSubmit').textContent!);
       whole('lblCorrect', core.scoreText(999, 999, texts.tr('Quiz', core.text('score')), language));
@@ -184,7 +186,7 @@ for (const screen of [
         const { Message } = await import('./app/message.js');
         const { Texts } = await import('./app/texts.js');
         const { CuePlayer } = await import('./app/cues.js');
-        const { default: load } = await import('./tavimo-core.mjs' as string);
+        const { default: load } = await import('./tavimo-core.js' as string);
         const core = await load();
         const json = async (path: string) => (await fetch(path)).json();
         const layout = await json('data/layout.json');

@@ -1,0 +1,80 @@
+import { test, expect, type Page } from '@playwright/test';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { answer, pastSplash, readClock, score } from './tavimo';
+import { dateBack, pointAt, releaseName, sealRelease, serve, siteCopy } from './site';
+
+// A school's copy of the page kept for years: new releases reach the browsers that have an old
+// one, whatever the server's caching headers, and the page plays offline across the change.
+test.use({ serviceWorkers: 'allow', locale: 'de-DE' });
+
+const cacheNames = (page: Page) => page.evaluate(() => caches.keys());
+const cachedFiles = (page: Page) =>
+  page.evaluate(async () => {
+    const names = await caches.keys();
+    return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
+  });
+
+const kServers = [
+  { server: 'a week-long max-age on every file', cacheFor: 604_800, daysOld: 0 },
+  { server: 'files carrying only a Last-Modified 30 days old', cacheFor: undefined, daysOld: 30 },
+];
+
+for (const { server: kind, cacheFor, daysOld } of kServers) {
+  test(`a new release shows by the second visit and plays offline: ${kind}`, async ({ page, context }, testInfo) => {
+    test.setTimeout(90_000);
+    const releaseA = siteCopy(testInfo.outputPath('a'));
+    const releaseB = siteCopy(testInfo.outputPath('b'));
+    // Release B words the prompt differently in German, the player's language.
+    const german = path.join(releaseB, 'data/i18n/de.json');
+    writeFileSync(german, readFileSync(german, 'utf8').replace('"Uhrzeit:"', '"Wie spät ist es?"'));
+    await sealRelease(releaseB);
+    if (daysOld) dateBack(releaseA, daysOld);
+    const live = testInfo.outputPath('live');
+    pointAt(live, releaseA);
+    const served = await serve(live, { cacheFor });
+    try {
+      await page.goto(served.url);
+      await expect(page.locator('#Label1')).toHaveText('Uhrzeit:');
+      // Kept for offline play, the player's translation with the rest.
+      await expect.poll(() => cachedFiles(page)).toContain('/data/i18n/de.json');
+      await page.reload();
+      await expect(page.locator('#Label1')).toHaveText('Uhrzeit:');
+
+      pointAt(live, releaseB);
+      // The first visit after the release is served from the old one while the new one is kept.
+      await page.reload();
+      await expect(page.locator('#Label1')).toBeAttached();
+      await expect.poll(() => cacheNames(page), { timeout: 30_000 }).toEqual([releaseName(releaseB)]);
+      await page.reload();
+      await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?');
+
+      await context.setOffline(true);
+      await page.reload();
+      await pastSplash(page);
+      await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?');
+      const { hour, min } = await readClock(page);
+      await answer(page, hour, min);
+      await expect(score(page)).toHaveText('Richtig: 1/1');
+    } finally {
+      served.close();
+    }
+  });
+}
+
+test('a first visit downloads each file once, the worker keeping what the page fetched', async ({ page }, testInfo) => {
+  const served = await serve(siteCopy(testInfo.outputPath('site')));
+  try {
+    await page.goto(served.url);
+    await expect.poll(() => cachedFiles(page)).toContain('/data/i18n/de.json');
+    await expect.poll(() => cachedFiles(page)).toContain('/tavimo-core.wasm');
+    const downloads = served.requests.map((line) => line.split(' ')).filter(([, , status]) => status === '200').map(([, file]) => file);
+    const twice = downloads.filter((file, i) => downloads.indexOf(file) !== i);
+    // The translation is fetched anew for the worker: it is small, and the browser's copy may be an
+    // older release's.
+    expect(twice).toEqual(['/data/i18n/de.json']);
+    expect(downloads).not.toContain('/index.html');
+  } finally {
+    served.close();
+  }
+});

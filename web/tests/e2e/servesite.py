@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Serves a folder as a school's web server might, for the page's tests: on a port of its own,
+which it prints once it listens, then a line for each request it answers, with the bytes sent.
+
+usage: servesite.py FOLDER [--cache-for SECONDS] [--octet-stream EXT ...]
+  FOLDER is looked up afresh for every request: a test puts a new release in place by pointing a
+  link at another folder.
+  --cache-for      every file is sent with Cache-Control: max-age=SECONDS
+  --octet-stream   files ending in EXT (".js", ".wasm") are typed application/octet-stream, as
+                   servers do that do not know the type
+Without --cache-for, files carry only their Last-Modified, from their dates on disk.
+"""
+import argparse
+import functools
+import http.server
+import sys
+
+
+class CountingWriter:
+    """Counts the bytes written to the connection: the status line, the headers and the body."""
+
+    def __init__(self, out):
+        self.out = out
+        self.count = 0
+
+    def write(self, data):
+        self.count += len(data)
+        return self.out.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.out, name)
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    cache_for = None
+    octet_stream = ()
+    status = None
+
+    def setup(self):
+        super().setup()
+        self.wfile = CountingWriter(self.wfile)
+
+    # One line a request on standard output, once answered: "GET /path 200 1234", the last the
+    # bytes sent.
+    def handle_one_request(self):
+        self.status = None
+        before = self.wfile.count
+        super().handle_one_request()
+        if self.status is not None:
+            print(self.command, self.path, self.status, self.wfile.count - before, flush=True)
+
+    def log_request(self, code="-", size="-"):
+        self.status = int(code)
+
+    def guess_type(self, path):
+        if str(path).endswith(tuple(self.octet_stream)):
+            return "application/octet-stream"
+        return super().guess_type(path)
+
+    def end_headers(self):
+        if self.cache_for is not None:
+            self.send_header("Cache-Control", f"max-age={self.cache_for}")
+        super().end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder")
+    parser.add_argument("--cache-for", type=int)
+    parser.add_argument("--octet-stream", nargs="*", default=[])
+    options = parser.parse_args()
+    Handler.cache_for = options.cache_for
+    Handler.octet_stream = options.octet_stream
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(Handler, directory=options.folder)
+    )
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

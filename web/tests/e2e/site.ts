@@ -1,0 +1,78 @@
+import { spawn } from 'node:child_process';
+import { cpSync, readFileSync, readdirSync, renameSync, symlinkSync, utimesSync } from 'node:fs';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+import { test } from '@playwright/test';
+
+// Copies of the built site served as schools' servers serve them (servesite.py), for the tests of
+// releases, offline play and files that do not load.
+
+// web/, where the configurations of the tests and of the benchmarks live.
+const web = () => path.dirname(test.info().config.configFile!);
+export const builtSite = () => path.resolve(web(), '../build-web/site');
+
+// A copy of the built site, for a test to change.
+export function siteCopy(folder: string): string {
+  cpSync(builtSite(), folder, { recursive: true });
+  return folder;
+}
+
+// Seals a changed copy as a release of its own, as the build does.
+export function sealRelease(folder: string): Promise<void> {
+  return run('python3', [path.join(web(), 'tools/seal_site.py'), folder, path.join(web(), 'build/src/sw.js')]);
+}
+
+// The cache name a release's service worker keeps it under.
+export function releaseName(folder: string): string {
+  return /const TAVIMO_CACHE = "([^"]+)"/.exec(readFileSync(path.join(folder, 'sw.js'), 'utf8'))![1];
+}
+
+// Dates every file of the folder the given number of days back.
+export function dateBack(folder: string, days: number): void {
+  const when = new Date(Date.now() - days * 86_400_000);
+  for (const entry of readdirSync(folder, { withFileTypes: true })) {
+    const at = path.join(folder, entry.name);
+    if (entry.isDirectory()) dateBack(at, days);
+    else utimesSync(at, when, when);
+  }
+}
+
+// Points the link at a folder in one step, as a server's folder is swapped for a new release.
+export function pointAt(link: string, folder: string): void {
+  symlinkSync(folder, `${link}.new`);
+  renameSync(`${link}.new`, link);
+}
+
+export interface Served {
+  url: string;
+  requests: string[]; // "GET /path 200 1234" (the bytes sent last), in the order answered
+  close(): void;
+}
+
+export interface ServeOptions {
+  cacheFor?: number; // seconds of Cache-Control: max-age on every file
+  octetStream?: string[]; // endings of the files typed application/octet-stream
+}
+
+export async function serve(folder: string, options: ServeOptions = {}): Promise<Served> {
+  const args = [path.join(web(), 'tests/e2e/servesite.py'), folder];
+  if (options.cacheFor !== undefined) args.push('--cache-for', String(options.cacheFor));
+  if (options.octetStream) args.push('--octet-stream', ...options.octetStream);
+  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const lines = createInterface({ input: server.stdout });
+  const requests: string[] = [];
+  const port = await new Promise<string>((resolve, reject) => {
+    server.once('exit', () => reject(new Error('servesite.py ended')));
+    lines.once('line', resolve);
+  });
+  lines.on('line', (line) => requests.push(line));
+  return { url: `http://127.0.0.1:${port}/`, requests, close: () => server.kill() };
+}
+
+function run(command: string, args: string[]): Promise<void> {
+  return new Promise((resolve, reject) => {
+    spawn(command, args, { stdio: 'inherit' }).once('exit', (code) =>
+      code === 0 ? resolve() : reject(new Error(`${command} ${args.join(' ')}: ${code}`)),
+    );
+  });
+}

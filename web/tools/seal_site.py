@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Makes a built site a release: writes its service worker, SITE/sw.js, headed by the release's name,
+made from the content of every file (and the worker's own code), and the files the worker keeps for
+offline play: all but the page under its second name (index.html is "./"), the translations (it
+keeps those the page reads) and the icons for a home screen. A new release is a new sw.js, which
+is how browsers learn of it.
+
+usage: seal_site.py SITE WORKER   WORKER: the compiled service worker (web/build/src/sw.js)
+"""
+import hashlib
+import json
+import os
+import re
+import sys
+
+NOT_KEPT = re.compile(r"index\.html|sw\.js|data/i18n/.*|icons/tavimo-(192|512)\.png")
+
+
+def main():
+    site, worker = sys.argv[1], sys.argv[2]
+    with open(worker, encoding="utf-8") as f:
+        code = f.read()
+    files = sorted(
+        os.path.relpath(os.path.join(folder, name), site).replace(os.sep, "/")
+        for folder, _, names in os.walk(site)
+        for name in names
+    )
+    files = [name for name in files if name != "sw.js"]
+    content = hashlib.sha256()
+    for name in files:
+        with open(os.path.join(site, name), "rb") as f:
+            content.update(name.encode() + b"\0" + f.read())
+    content.update(code.encode())
+    kept = ["./"] + [name for name in files if not NOT_KEPT.fullmatch(name)]
+    code = re.sub(r'^"use strict";\n', "", code)
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
+        f.write('"use strict";\n')
+        f.write(f"const TAVIMO_CACHE = {json.dumps('tavimo-' + content.hexdigest()[:16])};\n")
+        f.write(f"const TAVIMO_FILES = {json.dumps(kept)};\n")
+        f.write(code)
+
+
+if __name__ == "__main__":
+    main()
