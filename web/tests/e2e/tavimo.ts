@@ -118,18 +118,22 @@ export async function messageOnScreen(page: Page): Promise<void> {
   );
 }
 
-// The page kept busy for a second and a half, as a loaded machine keeps it: no frame is drawn, and
-// keys pressed meanwhile wait in its queue.
-function busy(page: Page): Promise<void> {
-  return page.evaluate(() => {
-    const end = performance.now() + 1500;
-    while (performance.now() < end);
-  });
-}
-
-// Two presses of Enter made while the page is too busy to take them: both wait in its queue with
-// the times they were pressed, as on a loaded machine, and arrive after the first has been judged.
+// Two presses of Enter, the second while the page is still busy with the first, as on a loaded
+// machine: it takes a second and a half over the first press, so the second waits in its queue
+// with the time it was pressed and arrives after the first has been judged. (Keeping the page busy
+// from the test's side instead races the keys: a first press taken before the page is busy opens
+// the message before the second press's time.)
 export async function doubleEnterWhileBusy(page: Page): Promise<void> {
+  await page.evaluate(() =>
+    document.addEventListener(
+      'keydown',
+      () => {
+        const end = performance.now() + 1500;
+        while (performance.now() < end);
+      },
+      { capture: true, once: true },
+    ),
+  );
   const cdp = await page.context().newCDPSession(page);
   const pressedAt = Date.now() / 1000;
   const key = (type: 'keyDown' | 'keyUp', offset: number) =>
@@ -141,7 +145,7 @@ export async function doubleEnterWhileBusy(page: Page): Promise<void> {
       ...(type === 'keyDown' ? { text: '\r' } : {}),
       timestamp: pressedAt + offset,
     });
-  await Promise.all([busy(page), key('keyDown', 0), key('keyUp', 0.05), key('keyDown', 0.1), key('keyUp', 0.15)]);
+  await Promise.all([key('keyDown', 0), key('keyUp', 0.05), key('keyDown', 0.1), key('keyUp', 0.15)]);
   await cdp.detach();
 }
 
