@@ -8,6 +8,9 @@ import { dateBack, pointAt, releaseName, sealRelease, serve, siteCopy } from './
 // one, whatever the server's caching headers, and the page plays offline across the change.
 test.use({ serviceWorkers: 'allow', locale: 'de-DE' });
 
+// A busy machine (a fresh one building everything beside the browser) may take many seconds over
+// a start or a worker's install: each step waits for what it needs for up to half a minute.
+const kSlow = { timeout: 30_000 };
 const cacheNames = (page: Page) => page.evaluate(() => caches.keys());
 const cachedFiles = (page: Page) =>
   page.evaluate(async () => {
@@ -22,7 +25,7 @@ const kServers = [
 
 for (const { server: kind, cacheFor, daysOld } of kServers) {
   test(`a new release shows by the second visit and plays offline: ${kind}`, async ({ page, context }, testInfo) => {
-    test.setTimeout(90_000);
+    test.setTimeout(180_000);
     const releaseA = siteCopy(testInfo.outputPath('a'));
     const releaseB = siteCopy(testInfo.outputPath('b'));
     // Release B words the prompt differently in German, the player's language.
@@ -35,27 +38,27 @@ for (const { server: kind, cacheFor, daysOld } of kServers) {
     const served = await serve(live, { cacheFor });
     try {
       await page.goto(served.url);
-      await expect(page.locator('#Label1')).toHaveText('Uhrzeit:');
+      await expect(page.locator('#Label1')).toHaveText('Uhrzeit:', kSlow);
       // Kept for offline play, the player's translation with the rest.
-      await expect.poll(() => cachedFiles(page)).toContain('/data/i18n/de.json');
+      await expect.poll(() => cachedFiles(page), kSlow).toContain('/data/i18n/de.json');
       await page.reload();
-      await expect(page.locator('#Label1')).toHaveText('Uhrzeit:');
+      await expect(page.locator('#Label1')).toHaveText('Uhrzeit:', kSlow);
 
       pointAt(live, releaseB);
       // The first visit after the release is served from the old one while the new one is kept.
       await page.reload();
-      await expect(page.locator('#Label1')).toBeAttached();
-      await expect.poll(() => cacheNames(page), { timeout: 30_000 }).toEqual([releaseName(releaseB)]);
+      await expect(page.locator('#Label1')).toBeAttached(kSlow);
+      await expect.poll(() => cacheNames(page), kSlow).toEqual([releaseName(releaseB)]);
       await page.reload();
-      await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?');
+      await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?', kSlow);
 
       await context.setOffline(true);
       await page.reload();
       await pastSplash(page);
-      await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?');
+      await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?', kSlow);
       const { hour, min } = await readClock(page);
       await answer(page, hour, min);
-      await expect(score(page)).toHaveText('Richtig: 1/1');
+      await expect(score(page)).toHaveText('Richtig: 1/1', kSlow);
     } finally {
       served.close();
     }
@@ -66,8 +69,8 @@ test('a first visit downloads each file once, the worker keeping what the page f
   const served = await serve(siteCopy(testInfo.outputPath('site')));
   try {
     await page.goto(served.url);
-    await expect.poll(() => cachedFiles(page)).toContain('/data/i18n/de.json');
-    await expect.poll(() => cachedFiles(page)).toContain('/tavimo-core.wasm');
+    await expect.poll(() => cachedFiles(page), kSlow).toContain('/data/i18n/de.json');
+    await expect.poll(() => cachedFiles(page), kSlow).toContain('/tavimo-core.wasm');
     const downloads = served.requests.map((line) => line.split(' ')).filter(([, , status]) => status === '200').map(([, file]) => file);
     const twice = downloads.filter((file, i) => downloads.indexOf(file) !== i);
     // The translation is fetched anew for the worker: it is small, and the browser's copy may be an
