@@ -76,7 +76,8 @@ std::vector<ClockShape> ClockFace(int hour, int min, char32_t zero)
             .colour = kNumeralColour,
             .fontPoints = kNumeralPoints,
             .from = numeral.cell,
-            .text = WithDigits(numeral.text, zero)});
+            .text = WithDigits(numeral.text, zero),
+            .usual = std::string(numeral.text)});
     shapes.push_back({.kind = Kind::Line,
         .colour = kHourHandColour,
         .penWidth = 25,

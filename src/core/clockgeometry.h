@@ -50,6 +50,7 @@ struct ClockShape {
     Point from {}; // the ellipse's box, corner to corner; the line's ends; the text
     Point to {}; // cell's top-left corner (from) only
     std::string text {}; // numerals only
+    std::string usual {}; // numerals only: the same numeral in 0-9, whose place the text takes
 
     friend bool operator==(const ClockShape &, const ClockShape &) = default;
 };

@@ -1,7 +1,5 @@
 #include "canvas.h"
 
-#include "digits.h"
-
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -49,7 +47,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     m_painter.drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
 }
 
-void Canvas::textOut(int x, int y, const QString &text)
+void Canvas::textOut(int x, int y, const QString &text, const QString &usual)
 {
     const QPen linePen = m_painter.pen();
     m_painter.setPen(m_fontColour);
@@ -58,8 +56,7 @@ void Canvas::textOut(int x, int y, const QString &text)
     // Digits of another script are drawn in their own face, each numeral's ink centred where
     // 0-9 would stand: faces size and seat their digits differently (Burmese ones reach below
     // the line), and the numerals must keep clear of the ring and the hands alike.
-    const QString usual = QString::fromStdString(tavimo::AsciiDigits(text.toStdString()));
-    if (usual != text && !m_faces.isEmpty()) {
+    if (!usual.isEmpty() && usual != text && !m_faces.isEmpty()) {
         QFont own = usualFont;
         own.setFamilies(m_faces);
         m_painter.setFont(own);
@@ -88,8 +85,8 @@ void Canvas::draw(const tavimo::ClockShape &shape)
     case tavimo::ClockShape::Kind::Text:
         setFontPointSize(shape.fontPoints);
         setFontColour(colour(shape.colour));
-        textOut(shape.from.x, shape.from.y,
-            QString::fromUtf8(shape.text.data(), static_cast<qsizetype>(shape.text.size())));
+        textOut(shape.from.x, shape.from.y, QString::fromStdString(shape.text),
+            QString::fromStdString(shape.usual));
         break;
     case tavimo::ClockShape::Kind::Line:
         setPen(colour(shape.colour), shape.penWidth);

@@ -23,7 +23,9 @@ public:
 
     void ellipse(int x1, int y1, int x2, int y2);
     // The text cell is not filled: the clock's numerals sit on the face without a background.
-    void textOut(int x, int y, const QString &text);
+    // Text other than `usual` (the same numeral in 0-9) is drawn in the faces, its ink centred
+    // where the usual text's would stand.
+    void textOut(int x, int y, const QString &text, const QString &usual = {});
     void line(int x1, int y1, int x2, int y2);
 
     // One of the shapes the clock is made of, with its own pen, fill and font.

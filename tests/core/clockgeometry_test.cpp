@@ -104,6 +104,7 @@ TEST(ClockFace, NumeralsInOtherDigitsKeepTheirCells)
     ASSERT_EQ(khmer.size(), usual.size());
     EXPECT_EQ(khmer[1].text, "១២");
     EXPECT_EQ(khmer[10].text, "៩");
+    EXPECT_EQ(khmer[1].usual, "12"); // the numeral whose place it takes
     for (std::size_t i = 1; i <= 12; ++i)
         khmer[i].text = usual[i].text;
     EXPECT_EQ(khmer, usual);

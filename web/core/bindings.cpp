@@ -1,7 +1,6 @@
 // What the web page calls in the quiz's core. Plain values cross over: numbers, strings, and
 // objects with named fields.
 #include "clockgeometry.h"
-#include "digits.h"
 #include "judging.h"
 #include "language.h"
 #include "question.h"
@@ -50,7 +49,7 @@ std::vector<WebShape> ClockFace(int hour, int min, const std::string &language)
             : s.kind == tavimo::ClockShape::Kind::Text                 ? "text"
                                                                        : "line";
         shapes.push_back({kind, Css(s.colour), s.penWidth, Css(s.fill), s.fontPoints, s.from.x,
-            s.from.y, s.to.x, s.to.y, s.text, tavimo::AsciiDigits(s.text)});
+            s.from.y, s.to.x, s.to.y, s.text, s.usual});
     }
     return shapes;
 }
