@@ -42,6 +42,7 @@ export class Quiz {
   private readonly score: HTMLElement;
   private readonly sound: HTMLButtonElement;
   private readonly message: Message;
+  private readonly family: string; // the CSS font family of the player's script, numerals included
 
   constructor(
     private readonly stage: HTMLElement,
@@ -56,7 +57,8 @@ export class Quiz {
     // hyphenation, its direction, and its script's faces.
     doc.documentElement.lang = texts.tag;
     doc.documentElement.dir = texts.direction;
-    doc.body.style.fontFamily = fontFamily(core, texts.language);
+    this.family = fontFamily(core, texts.language);
+    doc.body.style.fontFamily = this.family;
     const ui = (name: string) => layout[name] ?? { x: 0, y: 0, width: 0, height: 0 };
     const tr = (text: string | undefined) => this.texts.tr('TfrmMain', text ?? '');
     // Each control's place in the design, for the stylesheet; the design's font size is also the
@@ -256,11 +258,7 @@ export class Quiz {
     if (!context) return;
     context.setTransform(this.canvas.width / this.clockSize, 0, 0, this.canvas.height / this.clockSize, 0, 0);
     context.clearRect(0, 0, this.clockSize, this.clockSize);
-    drawClock(
-      context,
-      clockShapes(this.core, this.question, this.texts.language),
-      fontFamily(this.core, this.texts.language),
-    );
+    drawClock(context, clockShapes(this.core, this.question, this.texts.language), this.family);
   }
 
   private answerBox(): HTMLInputElement {
