@@ -82,6 +82,12 @@ worker.addEventListener('message', (event) => {
 
 worker.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  // The browser looks for a new release once the page has loaded, asking the server whether sw.js
+  // changed since the copy it holds. A server that judges by date says no when a release was
+  // copied with its files' dates kept, no later than those it replaces. Fetched in full as the page
+  // opens, that copy is the server's own by the time the browser asks.
+  if (event.request.mode === 'navigate')
+    event.waitUntil(fetch(new Request(worker.location.href, { cache: 'reload' })).catch(() => null));
   event.respondWith(
     (async () => {
       // The page is kept once, as "./": "index.html" is the same file.

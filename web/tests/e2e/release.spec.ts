@@ -2,7 +2,7 @@ import { test, expect, type Page } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { answer, pastSplash, readClock, score } from './tavimo';
-import { dateBack, pointAt, releaseName, sealRelease, serve, siteCopy } from './site';
+import { dateFiles, pointAt, releaseName, sealRelease, serve, siteCopy } from './site';
 
 // A school's copy of the page kept for years: new releases reach the browsers that have an old
 // one, whatever the server's caching headers, and the page plays offline across the change.
@@ -18,12 +18,15 @@ const cachedFiles = (page: Page) =>
     return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
   });
 
+const kDay = 86_400_000;
+// A release copied with its files' dates kept may be dated no later than the one it replaces: a
+// server that judges by date then tells the browser's own check that the worker has not changed.
 const kServers = [
-  { server: 'a week-long max-age on every file', cacheFor: 604_800, daysOld: 0 },
-  { server: 'files carrying only a Last-Modified 30 days old', cacheFor: undefined, daysOld: 30 },
+  { server: 'a week-long max-age on every file, the new release dated as the old', cacheFor: 604_800, aDaysOld: 1, bDaysOld: 1 },
+  { server: 'files carrying only a Last-Modified, the old release 30 days old', cacheFor: undefined, aDaysOld: 30, bDaysOld: 0 },
 ];
 
-for (const { server: kind, cacheFor, daysOld } of kServers) {
+for (const { server: kind, cacheFor, aDaysOld, bDaysOld } of kServers) {
   test(`a new release shows by the second visit and plays offline: ${kind}`, async ({ page, context }, testInfo) => {
     test.setTimeout(180_000);
     const releaseA = siteCopy(testInfo.outputPath('a'));
@@ -32,7 +35,9 @@ for (const { server: kind, cacheFor, daysOld } of kServers) {
     const german = path.join(releaseB, 'data/i18n/de.json');
     writeFileSync(german, readFileSync(german, 'utf8').replace('"Uhrzeit:"', '"Wie spät ist es?"'));
     await sealRelease(releaseB);
-    if (daysOld) dateBack(releaseA, daysOld);
+    const now = Date.now();
+    dateFiles(releaseA, new Date(now - aDaysOld * kDay));
+    dateFiles(releaseB, new Date(now - bDaysOld * kDay));
     const live = testInfo.outputPath('live');
     pointAt(live, releaseA);
     const served = await serve(live, { cacheFor });

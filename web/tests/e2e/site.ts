@@ -27,12 +27,11 @@ export function releaseName(folder: string): string {
   return /const TAVIMO_CACHE = "([^"]+)"/.exec(readFileSync(path.join(folder, 'sw.js'), 'utf8'))![1];
 }
 
-// Dates every file of the folder the given number of days back.
-export function dateBack(folder: string, days: number): void {
-  const when = new Date(Date.now() - days * 86_400_000);
+// Dates every file of the folder as of the given time.
+export function dateFiles(folder: string, when: Date): void {
   for (const entry of readdirSync(folder, { withFileTypes: true })) {
     const at = path.join(folder, entry.name);
-    if (entry.isDirectory()) dateBack(at, days);
+    if (entry.isDirectory()) dateFiles(at, when);
     else utimesSync(at, when, when);
   }
 }
