@@ -10,6 +10,10 @@ export class CuePlayer {
   // Starts fetching while the player reads the splash, done once each file has come or failed;
   // decoding waits for the first cue, as browsers start audio only after a gesture.
   prefetch(files: readonly string[]): Promise<void> {
+    // Chromium looks the sound output up when the first AudioContext is made, on the page's own
+    // thread: 50-100 ms on a fresh browser, which would stall the first answer's Enter. Listing the
+    // devices now has the browser look them up on its side, so the context is made at once later.
+    navigator.mediaDevices?.enumerateDevices().catch(() => []);
     return Promise.all(files.map((file) => this.bytes(file))).then(() => {});
   }
 
