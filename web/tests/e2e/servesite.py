@@ -14,6 +14,7 @@ import argparse
 import functools
 import http.server
 import sys
+import threading
 
 
 class CountingWriter:
@@ -29,6 +30,10 @@ class CountingWriter:
 
     def __getattr__(self, name):
         return getattr(self.out, name)
+
+
+# Requests are answered on threads of their own: one line is printed at a time, whole.
+printing = threading.Lock()
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -47,7 +52,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         before = self.wfile.count
         super().handle_one_request()
         if self.status is not None:
-            print(self.command, self.path, self.status, self.wfile.count - before, flush=True)
+            with printing:
+                print(self.command, self.path, self.status, self.wfile.count - before, flush=True)
 
     def log_request(self, code="-", size="-"):
         self.status = int(code)
