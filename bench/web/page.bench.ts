@@ -63,9 +63,9 @@ test('figures', async ({ browser }, testInfo) => {
       const context = await browser.newContext({ serviceWorkers: 'allow' });
       const page = await context.newPage();
       await page.addInitScript(() => {
-        const tasks: number[] = [];
+        const tasks: { start: number; duration: number }[] = [];
         Object.assign(window, { longTasks: tasks });
-        new PerformanceObserver((list) => list.getEntries().forEach((e) => tasks.push(e.duration))).observe({
+        new PerformanceObserver((list) => list.getEntries().forEach((e) => tasks.push({ start: e.startTime, duration: e.duration }))).observe({
           type: 'longtask',
           buffered: true,
         });
@@ -80,8 +80,14 @@ test('figures', async ({ browser }, testInfo) => {
 
       // Enter to the new clock painted: from the key's time stamp to the frame after the score
       // line changed, over right answers read off the clock.
+      // The clock is read in the page, a task of the bench's own and not the page's: its time is
+      // left out of the page's tasks.
+      const readings: [number, number][] = [];
+      const now = () => page.evaluate(() => performance.now());
       for (let answer = 0; answer < 10; ++answer) {
+        const readFrom = await now();
         const { hour, min } = await readClock(page);
+        readings.push([readFrom, await now()]);
         await page.locator('#edHour').fill(String(hour));
         await page.locator('#edMin').fill(String(min));
         await page.evaluate(() => {
@@ -98,7 +104,8 @@ test('figures', async ({ browser }, testInfo) => {
         await page.locator('#edMin').press('Enter');
         enter.push(await page.evaluate(() => (window as unknown as { timing: Promise<number> }).timing));
       }
-      longTasks.push(...(await page.evaluate(() => (window as unknown as { longTasks: number[] }).longTasks)));
+      const tasks = await page.evaluate(() => (window as unknown as { longTasks: { start: number; duration: number }[] }).longTasks);
+      longTasks.push(...tasks.filter(({ start }) => !readings.some(([from, to]) => start >= from && start <= to)).map(({ duration }) => duration));
       const cdp = await context.newCDPSession(page);
       await cdp.send('Performance.enable');
       const { metrics } = await cdp.send('Performance.getMetrics');
