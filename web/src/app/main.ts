@@ -77,8 +77,8 @@ async function start(): Promise<void> {
   const cuesFetched = cues.prefetch([core.cueFile(true), core.cueFile(false)]);
 
   // Behind the splash, each long step in a task of its own, so that none holds up the page: the
-  // clock's faces loaded, the quiz built and drawn, then laid out unseen, so that showing it when
-  // the splash closes takes little.
+  // clock's faces loaded, the quiz built and drawn, then styled and laid out unseen (the first
+  // layout loads the texts' faces), so that showing it when the splash closes takes little.
   await nextTask();
   loadClockFaces(core, language);
   await nextTask();
@@ -88,6 +88,9 @@ async function start(): Promise<void> {
   await nextTask();
   stage.style.visibility = 'hidden';
   stage.hidden = false;
+  void getComputedStyle(stage).display;
+  await nextTask();
+  void stage.offsetWidth;
   void Promise.all([cuesFetched, pageLoaded()])
     .then(() => keepForOffline(translation))
     .catch(() => {}); // the page plays on without it
