@@ -177,16 +177,19 @@ export class Quiz {
     this.hint.style.setProperty('--font', `${pixels}px`);
   }
 
-  // The layout the stylesheet chose; the design scaled to fit the window, or the reflowed layout
-  // told what it needs to keep the boxes in sight; the clock drawn at the device's own pixels.
+  // The layout the stylesheet chose; the design scaled to fit the window (up to the style sheet's
+  // --growth), or the reflowed layout told what it needs to keep the boxes in sight; the clock
+  // drawn at the device's own pixels.
   private layOut(): void {
     const doc = this.stage.ownerDocument;
     const view = doc.defaultView;
     if (!view) return;
     this.followKeyboard(view);
-    if (getComputedStyle(doc.documentElement).getPropertyValue('--layout').trim() === 'design') {
+    const style = getComputedStyle(doc.documentElement);
+    if (style.getPropertyValue('--layout').trim() === 'design') {
       const { width, height } = this.design;
-      const scale = Math.min(view.innerWidth / width, view.innerHeight / height);
+      const largest = Number(style.getPropertyValue('--growth'));
+      const scale = Math.min(view.innerWidth / width, view.innerHeight / height, largest);
       this.stage.style.setProperty('--scale', String(scale));
       this.stage.style.setProperty('--left', `${(view.innerWidth - width * scale) / 2}px`);
       this.stage.style.setProperty('--top', `${(view.innerHeight - height * scale) / 2}px`);

@@ -27,7 +27,7 @@ interface Screen {
 }
 
 // Phones and tablets either way up, and a laptop. The design where it fits (scaled, the clock
-// 550 px times the scale); elsewhere the clock as wide as the screen less the page's margins
+// 550 px times the scale, at most 1.25 times); elsewhere the clock as wide as the screen less the page's margins
 // (16 px a side), or as tall on a phone on its side; on the tablet it gives way to the controls
 // under it (1024 - their 378 px).
 const kScreens: Screen[] = [
@@ -35,8 +35,8 @@ const kScreens: Screen[] = [
   { name: 'phone on its side', width: 640, height: 360, pixelRatio: 3, touch: true, layout: 'reflow', clock: 328, reveal: 'beside' },
   { name: 'tall phone', width: 390, height: 844, pixelRatio: 3, touch: true, layout: 'reflow', clock: 358, reveal: 'below' },
   { name: 'tablet', width: 768, height: 1024, pixelRatio: 2, touch: true, layout: 'reflow', clock: 646, reveal: 'below' },
-  { name: 'tablet on its side', width: 1024, height: 768, pixelRatio: 2, touch: true, layout: 'design', clock: 704, reveal: 'beside' },
-  { name: 'laptop', width: 1920, height: 1080, pixelRatio: 1, touch: false, layout: 'design', clock: 990, reveal: 'beside' },
+  { name: 'tablet on its side', width: 1024, height: 768, pixelRatio: 2, touch: true, layout: 'design', clock: 687.5, reveal: 'beside' },
+  { name: 'laptop', width: 1920, height: 1080, pixelRatio: 1, touch: false, layout: 'design', clock: 687.5, reveal: 'beside' },
 ];
 
 function device(width: number, height: number, pixelRatio: number, touch: boolean): BrowserContextOptions {
@@ -200,6 +200,7 @@ for (const turn of kTurns) {
 const kZooms = [
   { name: 'a laptop window', width: 1280, height: 720, pixelRatio: 1, touch: false },
   { name: 'a tablet', width: 768, height: 1024, pixelRatio: 2, touch: true },
+  { name: 'a large screen', width: 1920, height: 1080, pixelRatio: 1, touch: false },
 ];
 
 for (const zoom of kZooms) {
