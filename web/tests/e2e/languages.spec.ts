@@ -28,15 +28,6 @@ test.describe('German', () => {
   });
 });
 
-test.describe('Portuguese of Portugal', () => {
-  test.use({ locale: 'pt-PT' });
-  test('reads the Brazilian translation', async ({ page }) => {
-    await page.goto('/');
-    await pastSplash(page);
-    await expect(page.locator('#btnSubmit')).toHaveText('Conferir');
-  });
-});
-
 test.describe('Arabic', () => {
   test.use({ locale: 'ar-EG' });
   test('reads right to left inside each control; the controls and the clock stay in place', async ({ page }) => {
@@ -53,14 +44,22 @@ test.describe('Arabic', () => {
   });
 });
 
-test.describe('a language Tavimo does not speak', () => {
-  test.use({ locale: 'gl-ES' });
-  test('falls back to English', async ({ page }) => {
-    await page.goto('/');
-    await pastSplash(page);
-    await expect(page.locator('#Label1')).toHaveText('Enter Time:');
+// Where the browser's language is not one Tavimo speaks as it stands.
+const kFallbacks = [
+  { locale: 'pt-PT', what: 'Portuguese of Portugal reads the Brazilian translation', control: '#btnSubmit', text: 'Conferir' },
+  { locale: 'gl-ES', what: 'a language Tavimo does not speak falls back to English', control: '#Label1', text: 'Enter Time:' },
+];
+
+for (const { locale, what, control, text } of kFallbacks) {
+  test.describe(locale, () => {
+    test.use({ locale });
+    test(what, async ({ page }) => {
+      await page.goto('/');
+      await pastSplash(page);
+      await expect(page.locator(control)).toHaveText(text);
+    });
   });
-});
+}
 
 test.describe("the browser's languages, in their order", () => {
   test('a first language Tavimo does not speak gives way to a second one it does', async ({ page }) => {
