@@ -1,5 +1,5 @@
 import { test, expect } from '@playwright/test';
-import { answer, message, messageOnScreen, pastSplash, readClock, score } from './tavimo';
+import { answer, loadQuizKit, message, messageOnScreen, pastSplash, readClock, score, type QuizKit } from './tavimo';
 
 test.describe('German', () => {
   test.use({ locale: 'de-DE' });
@@ -83,17 +83,11 @@ test('every language: its tag and direction, its texts whole in their places, nu
   await page.goto('/');
   await pastSplash(page);
   // Each language in turn builds the quiz afresh on the page, as the page does at its start.
+  await loadQuizKit(page);
   const problems = await page.evaluate(async (zeros) => {
-    const { Quiz } = await import('./app/quiz.js');
-    const { Texts } = await import('./app/texts.js');
-    const { CuePlayer } = await import('./app/cues.js');
     const { clockShapes, fontFamily } = await import('./app/core.js');
     const { drawClock } = await import('./app/clock.js');
-    const { default: load } = await import('./tavimo-core.js' as string);
-    const core = await load();
-    const json = async (path: string) => (await fetch(path)).json();
-    const layout = await json('data/layout.json');
-    const languages: string[] = await json('data/languages.json');
+    const { core, languages, build } = (window as unknown as { tavimoKit: QuizKit }).tavimoKit;
     const found: string[] = [];
     // The middle of each numeral's ink on the face drawn without hands, near its cell and inside
     // the ring.
@@ -120,12 +114,7 @@ test('every language: its tag and direction, its texts whole in their places, nu
     };
     const usualInk = numeralInk('');
     for (const language of languages) {
-      const texts = new Texts(language, await json(`data/i18n/${language}.json`));
-      const old = document.getElementById('stage')!;
-      const stage = old.cloneNode(false) as HTMLElement;
-      old.replaceWith(stage);
-      new Quiz(stage, core, layout, texts, new CuePlayer()).start();
-      await document.fonts.ready;
+      const texts = await build(language);
       const problem = (what: string) => found.push(`${language}: ${what}`);
       if (document.documentElement.lang !== language.replace('_', '-')) problem(`lang ${document.documentElement.lang}`);
       const rtl = texts.tr('QGuiApplication', 'QT_LAYOUT_DIRECTION') === 'RTL';
@@ -180,26 +169,15 @@ for (const screen of [
     test('every language fits the reflowed layout, its messages clear of the clock', async ({ page }) => {
       await page.goto('/');
       await pastSplash(page);
+      await loadQuizKit(page);
       const problems = await page.evaluate(async () => {
-        const { Quiz } = await import('./app/quiz.js');
         const { Message } = await import('./app/message.js');
-        const { Texts } = await import('./app/texts.js');
-        const { CuePlayer } = await import('./app/cues.js');
-        const { default: load } = await import('./tavimo-core.js' as string);
-        const core = await load();
-        const json = async (path: string) => (await fetch(path)).json();
-        const layout = await json('data/layout.json');
-        const languages: string[] = await json('data/languages.json');
+        const { core, languages, build } = (window as unknown as { tavimoKit: QuizKit }).tavimoKit;
         const found: string[] = [];
         const element = (id: string) => document.getElementById(id)!;
         const onScreen = (r: DOMRect) => r.left >= -0.5 && r.right <= innerWidth + 0.5;
         for (const language of languages) {
-          const texts = new Texts(language, await json(`data/i18n/${language}.json`));
-          const old = document.getElementById('stage')!;
-          const stage = old.cloneNode(false) as HTMLElement;
-          old.replaceWith(stage);
-          new Quiz(stage, core, layout, texts, new CuePlayer()).start();
-          await document.fonts.ready;
+          const texts = await build(language);
           const problem = (what: string) => found.push(`${language}: ${what}`);
           if (getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() !== 'reflow') problem('not reflowed');
 

@@ -1,3 +1,5 @@
+import type { CoreModule } from '../../src/app/core';
+import type { Texts } from '../../src/app/texts';
 import { expect, type Page } from '@playwright/test';
 
 // Shared steps of the page's tests: waiting out the splash and reading the clock the page drew.
@@ -255,4 +257,36 @@ export async function withOnScreenKeyboard(page: Page): Promise<void> {
 
 export async function showKeyboard(page: Page, height: number): Promise<void> {
   await page.evaluate((h) => (window as unknown as { showKeyboard: (h: number) => void }).showKeyboard(h), height);
+}
+
+// What a test needs to build the quiz afresh on the page in any language, as the page does at its
+// start; loadQuizKit puts it on the page as `tavimoKit`.
+export interface QuizKit {
+  core: CoreModule;
+  languages: string[];
+  // Builds the quiz in the language and returns its texts, once the quiz is up and its faces in.
+  build(language: string): Promise<Texts>;
+}
+
+export async function loadQuizKit(page: Page): Promise<void> {
+  await page.evaluate(async () => {
+    const { Quiz } = await import('./app/quiz.js');
+    const { Texts } = await import('./app/texts.js');
+    const { CuePlayer } = await import('./app/cues.js');
+    const { default: load } = await import('./tavimo-core.js' as string);
+    const core = await load();
+    const json = async (path: string) => (await fetch(path)).json();
+    const layout = await json('data/layout.json');
+    const languages: string[] = await json('data/languages.json');
+    const build = async (language: string) => {
+      const texts = new Texts(language, await json(`data/i18n/${language}.json`));
+      const old = document.getElementById('stage')!;
+      const stage = old.cloneNode(false) as HTMLElement;
+      old.replaceWith(stage);
+      new Quiz(stage, core, layout, texts, new CuePlayer()).start();
+      await document.fonts.ready;
+      return texts;
+    };
+    Object.assign(window, { tavimoKit: { core, languages, build } });
+  });
 }
