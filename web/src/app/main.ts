@@ -88,9 +88,9 @@ async function start(): Promise<void> {
   await nextTask();
   stage.style.visibility = 'hidden';
   stage.hidden = false;
-  void getComputedStyle(stage).display;
+  void getComputedStyle(stage).display; // styled now,
   await nextTask();
-  void stage.offsetWidth;
+  void stage.offsetWidth; // laid out now: the next frame only paints
   void Promise.all([cuesFetched, pageLoaded()])
     .then(() => keepForOffline(translation))
     .catch(() => {}); // the page plays on without it
