@@ -27,9 +27,9 @@ interface Screen {
 }
 
 // Phones and tablets either way up, and a laptop. The design where it fits (scaled, the clock
-// 550 px times the scale, at most 1.25 times); elsewhere the clock as wide as the screen less the page's margins
-// (16 px a side), or as tall on a phone on its side; on the tablet it gives way to the controls
-// under it (1024 - their 378 px).
+// 550 px times the scale, at most 1.25 times); elsewhere the clock as wide as the screen less the
+// page's margins (16 px a side), or as tall on a phone on its side; on the tablet it gives way to
+// the controls under it (1024 - their 378 px).
 const kScreens: Screen[] = [
   { name: 'phone', width: 360, height: 640, pixelRatio: 3, touch: true, layout: 'reflow', clock: 328, reveal: 'below' },
   { name: 'phone on its side', width: 640, height: 360, pixelRatio: 3, touch: true, layout: 'reflow', clock: 328, reveal: 'beside' },
