@@ -8,6 +8,7 @@
 #   TAVIMO_CACHE=/some/dir scripts/...   # keep it somewhere else than ~/.cache/tavimo
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/jobs.sh"
 cache=${TAVIMO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavimo}
 toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 
@@ -76,7 +77,7 @@ cmake -G Ninja -S "$src" -B "$work/build" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     "${options[@]}" >&2
-cmake --build "$work/build" --parallel "$(nproc)" >&2
+cmake --build "$work/build" --parallel "$build_jobs" >&2
 cmake --install "$work/build" >&2
 rm -rf "$work"
 touch "$prefix/.complete"

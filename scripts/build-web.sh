@@ -6,6 +6,7 @@
 #   TAVIMO_WEB_TESTS=ON scripts/build-web.sh   # also builds the core's tests for node
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/jobs.sh"
 out=$root/build-web
 "$root/scripts/setup.sh" web >&2
 
@@ -16,7 +17,7 @@ export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 emcmake cmake -S "$root/web/core" -B "$out/core" -DBUILD_TESTING="${TAVIMO_WEB_TESTS:-OFF}" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" 2>&1 >/dev/null \
     | { grep -v '^configure: ' || true; } >&2
-cmake --build "$out/core" --parallel "$(nproc)" >&2
+cmake --build "$out/core" --parallel "$build_jobs" >&2
 
 (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error >&2 \
     && npx tsc -p tsconfig.json && npx tsc -p tsconfig.sw.json)

@@ -6,12 +6,13 @@
 # The first run also builds the Qt it links against (about half an hour, kept in ~/.cache/tavimo).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/jobs.sh"
 out=$root/build-windows
 qt=$("$root/scripts/build-cross-qt.sh" | tail -n 1)
 mingw=x86_64-w64-mingw32
 
 "$qt/bin/qt-cmake" -G Ninja -S "$root" -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out/build" --parallel "$(nproc)"
+cmake --build "$out/build" --parallel "$build_jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
 
 # The folder the program runs from: the program, its sounds, Qt and the MinGW runtime beside it.

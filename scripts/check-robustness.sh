@@ -4,6 +4,7 @@
 # text reader from the committed seed corpus. FUZZ_SECONDS sets the fuzzing time (default 60).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/jobs.sh"
 source "$root/scripts/stages.sh"
 "$root/scripts/setup.sh"
 
@@ -28,7 +29,7 @@ stage "sanitizer suite" sanitizer_suite
 fuzz_build=$root/build-fuzz
 fuzz() {
     CXX=clang++ cmake -S "$root/tests/fuzz" -B "$fuzz_build" >/dev/null \
-        && cmake --build "$fuzz_build" --parallel "$(nproc)" || return
+        && cmake --build "$fuzz_build" --parallel "$build_jobs" || return
     local corpus status=0
     corpus=$(mktemp -d)
     cp "$root"/tests/fuzz/corpus/* "$corpus"/
