@@ -3,22 +3,35 @@
 # where the time went. A command started by another one adds its stages to the outer summary.
 #   source "$root/scripts/stages.sh"
 #   stage "Linux build" "$root/scripts/build.sh" -DBUILD_TESTING=ON
+# One long stage can run beside the next ones, its output kept in a log until it is waited for:
+#   stage_in_background "Windows toolkit" "$root/scripts/build-cross-qt.sh"
+#   ...
+#   stage_wait "waiting for the Windows toolkit"
 
 if [[ -z ${TAVIMO_STAGE_LOG:-} ]]; then
     TAVIMO_STAGE_LOG=$(mktemp)
     export TAVIMO_STAGE_LOG
     _stages_started=$SECONDS
-    _print_stages() {
-        local status=$?
+    _stages_outermost=1
+fi
+
+_stages_exit() {
+    local status=$?
+    # A background stage still running when its command fails would go on building for nothing.
+    if [[ -n ${_background_pid:-} ]]; then
+        kill -- -"$_background_pid" 2>/dev/null || true
+        rm -f "$_background_log"
+    fi
+    if [[ -n ${_stages_outermost:-} ]]; then
         echo
         echo "Stage times:"
-        awk -F '\t' '{ printf "  %-34s %6d s  %s\n", $1, $2, $3 }' "$TAVIMO_STAGE_LOG"
-        printf '  %-34s %6d s\n' "total" $((SECONDS - _stages_started))
+        awk -F '\t' '{ printf "  %-40s %6d s  %s\n", $1, $2, $3 }' "$TAVIMO_STAGE_LOG"
+        printf '  %-40s %6d s\n' "total" $((SECONDS - _stages_started))
         rm -f "$TAVIMO_STAGE_LOG"
-        return $status
-    }
-    trap _print_stages EXIT
-fi
+    fi
+    return $status
+}
+trap _stages_exit EXIT
 
 # stage NAME COMMAND [ARGS...]: runs the command as one stage and returns its status.
 stage() {
@@ -30,5 +43,30 @@ stage() {
     printf '%s\t%d\t%s\n' "$name" "$took" "$([[ $status -eq 0 ]] && echo ok || echo "failed ($status)")" \
         >>"$TAVIMO_STAGE_LOG"
     echo "== $name: $took s"
+    return $status
+}
+
+# stage_in_background NAME COMMAND [ARGS...]: starts the command as a stage in a process group of
+# its own (so that all of it can be stopped), with its output in a log.
+stage_in_background() {
+    echo "== $1: started in the background"
+    _background_log=$(mktemp)
+    set -m
+    stage "$@" >"$_background_log" 2>&1 </dev/null &
+    _background_pid=$!
+    set +m
+}
+
+# stage_wait NAME: waits for the background stage as a stage of its own; shows the end of its log
+# when it failed.
+stage_wait() {
+    stage "$1" _wait_for_background
+}
+_wait_for_background() {
+    local status=0
+    wait "$_background_pid" || status=$?
+    [[ $status -eq 0 ]] || tail -n 40 "$_background_log"
+    rm -f "$_background_log"
+    _background_pid=
     return $status
 }
