@@ -16,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from desktop import Desktop, check, read_clock, run_test, wait_until
+from desktop import Desktop, Failure, check, read_clock, run_test, save_artifact, wait_until
 from soundserver import SoundServer
 
 SCORE_BOX = (600, 482, 200, 35)  # where the score line stands, in the main window
@@ -26,6 +26,12 @@ HOUR_BOX = (608 + 64 // 2, 328 + 41 // 2)
 ANSWER_BOXES = (604, 324, 152, 49)  # both answer boxes and the colon between them
 FAST_ANSWERS = 200
 REPEATING = 1.5  # seconds; X repeats a held key after 0.66 s, 25 times a second
+
+
+def score_in(text):
+    """(right, judged) as a score line reads, or None when it does not read as one."""
+    found = re.search(r"(\d+)\s*/\s*(\d+)", text)
+    return (int(found.group(1)), int(found.group(2))) if found else None
 
 
 class Player:
@@ -39,17 +45,21 @@ class Player:
     def clock(self):
         return read_clock(self.desk.painted_clock(self.window, self.shot))
 
-    def score(self):
-        """(right, judged) as the score line shows them, once it reads as a score."""
-        text = self.desk.read_text(self.window, SCORE_BOX, self.shot)
-        found = re.search(r"(\d+)\s*/\s*(\d+)", text)
-        return (int(found.group(1)), int(found.group(2))) if found else None
-
     def wait_score(self, expected, what):
         """Waits until the score line has moved past the judged count before, then checks it.
         A count that rose by two for one answer shows as the wrong number, not as a time-out."""
-        shown = wait_until(f"the score line after {what}",
-                           lambda: (lambda s: s and s[1] >= expected[1] and s)(self.score()), timeout=20)
+        read = []
+
+        def moved_on():
+            read[:] = [self.desk.read_text(self.window, SCORE_BOX, self.shot)]
+            shown = score_in(read[0])
+            return shown and shown[1] >= expected[1] and shown
+
+        try:
+            shown = wait_until(f"the score line after {what}", moved_on, timeout=20)
+        except Failure as failure:
+            save_artifact(self.shot)
+            raise Failure(f"{failure} (it last read {read[0] if read else None!r})") from None
         check(shown == expected, f"{what}: the score reads {shown[0]}/{shown[1]} ({expected[0]}/{expected[1]} expected)")
 
     def message(self):
