@@ -12,7 +12,7 @@ source "$root/scripts/jobs.sh"
 cache=${TAVIMO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavimo}
 toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 
-"$root/scripts/setup.sh" windows >&2
+"$root/scripts/setup.sh" toolkit >&2
 
 # Only what the program uses: Core, Gui, Widgets, the Windows platform plugin and the JPEG
 # plugin, with Qt's bundled third-party libraries. Shared libraries keep the LGPL simple.

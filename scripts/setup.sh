@@ -3,6 +3,7 @@
 # Safe to run again: it does nothing when everything is present.
 #   scripts/setup.sh            # the Linux program and its tests
 #   scripts/setup.sh windows    # also the Windows cross-build, its installer and Wine
+#   scripts/setup.sh toolkit    # only what building Qt for Windows needs
 #   scripts/setup.sh web        # only the web version: emscripten, node, npm, Chromium
 set -euo pipefail
 
@@ -36,10 +37,17 @@ if [[ ${1:-} == web ]]; then
   )
   command -v npm >/dev/null || packages+=(npm)
 fi
+toolkit=(
+  # Qt for Windows, built from Debian's own source of the host's Qt with the host's tools
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build perl xz-utils dpkg-dev
+  qt6-base-dev qt6-base-dev-tools
+)
+if [[ ${1:-} == toolkit ]]; then
+  packages=("${toolkit[@]}")
+fi
 if [[ ${1:-} == windows ]]; then
   packages+=(
-    # the cross toolkit, built from Debian's own Qt source
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build perl xz-utils
+    "${toolkit[@]}"
     # the installer and the portable zip
     nsis zip
     # running the Windows program

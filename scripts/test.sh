@@ -6,14 +6,17 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TAVIMO_BUILD_DIR:-$root/build}
 source "$root/scripts/stages.sh"
-stage "set-up" "$root/scripts/setup.sh"
 if [[ ${TAVIMO_SKIP_WINDOWS:-} != 1 ]]; then
     # The first run builds Qt for Windows, the longest stage by far (nothing once it is cached).
-    # It builds beside the Linux and web stages, and fills the time they spend waiting on
-    # windows, browsers and the network.
-    stage "Windows set-up" "$root/scripts/setup.sh" windows
+    # It starts first and builds beside the other stages, filling the time they spend waiting on
+    # the network, the disk, windows and browsers.
+    stage "Windows toolkit set-up" "$root/scripts/setup.sh" toolkit
     stage_in_background "Windows toolkit (beside the next stages)" \
         bash -c '"$1" >/dev/null' - "$root/scripts/build-cross-qt.sh"
+fi
+stage "set-up" "$root/scripts/setup.sh"
+if [[ ${TAVIMO_SKIP_WINDOWS:-} != 1 ]]; then
+    stage "Windows set-up" "$root/scripts/setup.sh" windows
 fi
 stage "Linux build" "$root/scripts/build.sh" -DBUILD_TESTING=ON
 stage "Linux tests" bash -c 'cd "$1" && ctest --output-on-failure --parallel "$(nproc)"' - "$build"
