@@ -20,9 +20,11 @@ toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 #  - OpenGL is switched off at the input, or parts of it are still looked for;
 #  - Direct2D stays on (the platform plugin's DirectWrite font engine is built with it), while
 #    its separate 1.1 paint engine plugin is not needed;
-#  - optimised for size (-Os): smaller DLLs to download, and a tenth less to compile than -O2.
+#  - no FreeType (the platform plugin draws text with DirectWrite) and no graphics view;
+#  - optimised for size (-Os): smaller DLLs to download, and quicker to compile than -O2.
 options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
+    -DFEATURE_freetype=OFF -DFEATURE_graphicsview=OFF
     -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DQT_GENERATE_SBOM=OFF
@@ -51,7 +53,7 @@ fi
 work=$cache/qt-mingw-work
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial"
-echo "Building Qt $qt_version for Windows into $prefix (a quarter of an hour on two cores)" >&2
+echo "Building Qt $qt_version for Windows into $prefix (about 20 minutes on two cores)" >&2
 
 # Debian's source for the exact version the host runs, through a private apt list that adds
 # the deb-src lines: the machine's own apt sources stay as they are.

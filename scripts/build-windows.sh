@@ -3,7 +3,8 @@
 # arrive: an installer and a portable zip, both in build-windows/.
 #   build-windows/Tavimo-<version>-setup.exe
 #   build-windows/Tavimo-<version>-win64.zip
-# The first run also builds the Qt it links against (about half an hour, kept in ~/.cache/tavimo).
+# The first run also builds the Qt it links against (about 20 minutes on two cores, kept in
+# ~/.cache/tavimo).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Windows program and its installer, then installs and plays it under Wine in a fresh
-# prefix. The first run also builds Qt for Windows (a quarter of an hour on two cores; cached
+# prefix. The first run also builds Qt for Windows (about 20 minutes on two cores; cached
 # afterwards). TAVIMO_WINDOWS_TOOLKIT_READY=1: the caller has set up and built it already.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
