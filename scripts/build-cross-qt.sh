@@ -20,7 +20,8 @@ toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 #  - OpenGL is switched off at the input, or parts of it are still looked for;
 #  - Direct2D stays on (the platform plugin's DirectWrite font engine is built with it), while
 #    its separate 1.1 paint engine plugin is not needed;
-#  - no FreeType (the platform plugin draws text with DirectWrite) and no graphics view;
+#  - no FreeType (the platform plugin draws text with Windows' own font engines) and no graphics
+#    view;
 #  - optimised for size (-Os): smaller DLLs to download, and quicker to compile than -O2.
 options=(
     -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
