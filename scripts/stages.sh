@@ -6,7 +6,7 @@
 # One long stage can run beside the next ones, its output kept in a log until it is waited for:
 #   stage_in_background "Windows toolkit" "$root/scripts/build-cross-qt.sh"
 #   ...
-#   stage_wait "waiting for the Windows toolkit"
+#   stage_wait "Windows toolkit, waited for"
 
 if [[ -z ${TAVIMO_STAGE_LOG:-} ]]; then
     TAVIMO_STAGE_LOG=$(mktemp)
