@@ -48,18 +48,19 @@ class Player:
     def wait_score(self, expected, what):
         """Waits until the score line has moved past the judged count before, then checks it.
         A count that rose by two for one answer shows as the wrong number, not as a time-out."""
-        read = []
+        last_read = None
 
         def moved_on():
-            read[:] = [self.desk.read_text(self.window, SCORE_BOX, self.shot)]
-            shown = score_in(read[0])
+            nonlocal last_read
+            last_read = self.desk.read_text(self.window, SCORE_BOX, self.shot)
+            shown = score_in(last_read)
             return shown and shown[1] >= expected[1] and shown
 
         try:
             shown = wait_until(f"the score line after {what}", moved_on, timeout=20)
         except Failure as failure:
             save_artifact(self.shot)
-            raise Failure(f"{failure} (it last read {read[0] if read else None!r})") from None
+            raise Failure(f"{failure} (it last read {last_read!r})") from None
         check(shown == expected, f"{what}: the score reads {shown[0]}/{shown[1]} ({expected[0]}/{expected[1]} expected)")
 
     def message(self):
