@@ -18,6 +18,8 @@ FACE = (224, 255, 255)
 RED = (255, 0, 0)
 GREEN = (0, 128, 0)
 CENTRE = (275, 275)
+# Points on the face off the hub; the two hands can cover two of them at most.
+FACE_POINTS = [(200, 400), (350, 400), (200, 150), (350, 150), (150, 275), (400, 275)]
 
 
 class Failure(Exception):
@@ -106,11 +108,15 @@ def _ink_along(image, end, colour, fractions, offsets):
 
 def read_clock(image):
     """The time the painted clock shows, read off its hands as a person would."""
-    minute = max(range(0, 60, 5),
-                 key=lambda m: _ink_along(image, minute_hand_end(m), GREEN, (0.6, 0.7, 0.8, 0.9), (0,)))
+    minutes = {m: _ink_along(image, minute_hand_end(m), GREEN, (0.6, 0.7, 0.8, 0.9), (0,)) for m in range(0, 60, 5)}
+    minute = max(minutes, key=minutes.get)
     # The hour hand is wider than the minute hand: look beside the minute hand's line.
-    hour = max(range(1, 13),
-               key=lambda h: _ink_along(image, hour_hand_end(h, minute), RED, (0.45, 0.6, 0.75, 0.85), (-9, 9)))
+    hours = {h: _ink_along(image, hour_hand_end(h, minute), RED, (0.45, 0.6, 0.75, 0.85), (-9, 9))
+             for h in range(1, 13)}
+    hour = max(hours, key=hours.get)
+    # With no ink at all, max() would still name 1:00, and the test would go on with a wrong answer.
+    if not minutes[minute] or not hours[hour]:
+        raise Failure("the clock shows no hands to read")
     return hour, minute
 
 
@@ -285,10 +291,15 @@ class Desktop:
         return others[0] if others else None
 
     def painted_clock(self, window, path):
-        """Waits until the clock is painted (its hub shows) and returns the screenshot."""
-        return wait_until("the clock to be painted",
-                          lambda: (lambda image: near(image.pixel(*CENTRE), BLACK) and image)(
-                              self.screenshot(window, path)))
+        """Waits until the clock is painted (its black hub on its pale cyan face) and returns the
+        screenshot. The hub alone is not enough: a window mapped but not yet painted is black all
+        over, and its hands would read as 1:00."""
+        def face_around_hub(image):
+            face = sum(near(image.pixel(x, y), FACE) for x, y in FACE_POINTS)
+            return near(image.pixel(*CENTRE), BLACK) and face >= 4
+
+        return wait_until("the clock to be painted, its black hub on its pale cyan face",
+                          lambda: (lambda image: face_around_hub(image) and image)(self.screenshot(window, path)))
 
     def answer(self, main_window, hour, minute):
         """Types an answer with the keyboard alone and presses Enter."""

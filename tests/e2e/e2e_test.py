@@ -8,7 +8,7 @@ import subprocess
 import sys
 import time
 
-from desktop import (BLACK, CREAM, FACE, RED, Desktop, check, near, read_clock, run_test, save_artifact,
+from desktop import (BLACK, CREAM, RED, Desktop, check, near, read_clock, run_test, save_artifact,
                      wait_until)
 
 SCREEN = (1280, 1024)
@@ -107,9 +107,6 @@ def play(program, desktop_entry, workdir):
         image = desk.painted_clock(main_window, shot)
         check(near(image.pixel(20, 20), CREAM), "the background is cream")
         check(near(image.pixel(275, 52), BLACK), "the face has its black ring")
-        face_pixels = sum(near(image.pixel(x, y), FACE)
-                          for x, y in [(200, 400), (350, 400), (200, 150), (350, 150), (150, 275), (400, 275)])
-        check(face_pixels >= 4, "the face is pale cyan")
         width, height = desk.geometry(main_window)
         check(width <= 800 and height <= 600, f"the window stays within 800 x 600 ({width} x {height})")
         save_artifact(shot)
