@@ -106,6 +106,13 @@ def _ink_along(image, end, colour, fractions, offsets):
     return hits
 
 
+def clock_painted(image):
+    """Whether the clock shows: its black hub on its pale cyan face. The hub alone is not enough:
+    a window mapped but not yet painted is black all over, and its hands would read as 1:00."""
+    face = sum(near(image.pixel(x, y), FACE) for x, y in FACE_POINTS)
+    return near(image.pixel(*CENTRE), BLACK) and face >= 4
+
+
 def read_clock(image):
     """The time the painted clock shows, read off its hands as a person would."""
     minutes = {m: _ink_along(image, minute_hand_end(m), GREEN, (0.6, 0.7, 0.8, 0.9), (0,)) for m in range(0, 60, 5)}
@@ -291,15 +298,9 @@ class Desktop:
         return others[0] if others else None
 
     def painted_clock(self, window, path):
-        """Waits until the clock is painted (its black hub on its pale cyan face) and returns the
-        screenshot. The hub alone is not enough: a window mapped but not yet painted is black all
-        over, and its hands would read as 1:00."""
-        def face_around_hub(image):
-            face = sum(near(image.pixel(x, y), FACE) for x, y in FACE_POINTS)
-            return near(image.pixel(*CENTRE), BLACK) and face >= 4
-
+        """Waits until the clock is painted and returns the screenshot."""
         return wait_until("the clock to be painted, its black hub on its pale cyan face",
-                          lambda: (lambda image: face_around_hub(image) and image)(self.screenshot(window, path)))
+                          lambda: (lambda image: clock_painted(image) and image)(self.screenshot(window, path)))
 
     def answer(self, main_window, hour, minute):
         """Types an answer with the keyboard alone and presses Enter."""

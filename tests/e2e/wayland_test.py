@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from desktop import BLACK, CENTRE, Failure, Image, check, near, read_clock, run_test, save_artifact, wait_until
+from desktop import Failure, Image, check, clock_painted, read_clock, run_test, save_artifact, wait_until
 
 DESIGN = (800, 600)  # the main window's largest client size
 OUTPUT = (1024, 768)  # smaller than most screens, as on a small laptop: the design still fits
@@ -284,7 +284,7 @@ class Session:
         crop = path + ".client.png"
         self.x("convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage", crop)
         image = Image(crop)
-        return image if near(image.pixel(*CENTRE), BLACK) else None
+        return image if clock_painted(image) else None
 
     def read_text(self, path, box, left_top=(0, 0)):
         left, top, width, height = box
