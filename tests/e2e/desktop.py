@@ -127,6 +127,12 @@ def read_clock(image):
     return hour, minute
 
 
+def score_in(text):
+    """(right, judged) as the score line's text reads, or None when it does not read as a score."""
+    found = re.search(r"(\d+)\s*/\s*(\d+)", text)
+    return (int(found.group(1)), int(found.group(2))) if found else None
+
+
 class Desktop:
     """An X server with a window manager, torn down on exit."""
 

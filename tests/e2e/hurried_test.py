@@ -16,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from desktop import Desktop, Failure, check, read_clock, run_test, save_artifact, wait_until
+from desktop import Desktop, Failure, check, read_clock, run_test, save_artifact, score_in, wait_until
 from soundserver import SoundServer
 
 SCORE_BOX = (600, 482, 200, 35)  # where the score line stands, in the main window
@@ -26,12 +26,6 @@ HOUR_BOX = (608 + 64 // 2, 328 + 41 // 2)
 ANSWER_BOXES = (604, 324, 152, 49)  # both answer boxes and the colon between them
 FAST_ANSWERS = 200
 REPEATING = 1.5  # seconds; X repeats a held key after 0.66 s, 25 times a second
-
-
-def score_in(text):
-    """(right, judged) as a score line reads, or None when it does not read as one."""
-    found = re.search(r"(\d+)\s*/\s*(\d+)", text)
-    return (int(found.group(1)), int(found.group(2))) if found else None
 
 
 class Player:

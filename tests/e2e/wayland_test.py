@@ -23,7 +23,8 @@ import sys
 import tempfile
 import time
 
-from desktop import Failure, Image, check, clock_painted, read_clock, run_test, save_artifact, wait_until
+from desktop import (Failure, Image, check, clock_painted, read_clock, run_test, save_artifact, score_in,
+                     wait_until)
 
 DESIGN = (800, 600)  # the main window's largest client size
 OUTPUT = (1024, 768)  # smaller than most screens, as on a small laptop: the design still fits
@@ -339,8 +340,7 @@ def splash_gone(session, how=""):
 
 
 def score(session, path):
-    found = re.search(r"(\d+)\s*/\s*(\d+)", session.read_text(path, SCORE_BOX, session.origin))
-    return (int(found.group(1)), int(found.group(2))) if found else None
+    return score_in(session.read_text(path, SCORE_BOX, session.origin))
 
 
 def wait_score(session, expected, what):
