@@ -5,7 +5,6 @@
 #include "clockgeometry.h"
 #include "cueplayer.h"
 #include "desktop.h"
-#include "judging.h"
 #include "language.h"
 #include "messagebox.h"
 #include "translation.h"
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QShortcut>
 
 TfrmMain *frmMain = nullptr;
@@ -65,6 +63,9 @@ TfrmMain::TfrmMain(QWidget *parent)
     , m_seedSource(tavimo::MillisecondTick)
     , m_messageSink([this](const QString &text) { ShowInformation(this, text); })
     , m_cuePlayer(MakeCuePlayer())
+    , m_quiz([](std::string_view english, int n) { return Translated(english, n).toStdString(); },
+          tavimo::SchoolDigitZero(PlayerLanguage().toStdString()),
+          [this] { return m_seedSource(); })
 {
     ui->setupUi(this);
 
@@ -84,7 +85,7 @@ TfrmMain::TfrmMain(QWidget *parent)
         control->setStyleSheet(control->styleSheet() + face);
     CentreOnDesktop(*this, kRestoredClientSize);
 
-    ui->lblSound->setText(Translated(tavimo::SoundSwitchCaption(SoundOn)));
+    showSoundCaption();
     for (QLabel *label : {ui->Label1, ui->Label2, ui->lblSound, ui->lblCorrect})
         label->adjustSize();
     FitHint(*ui->Label3, ui->lblCorrect->y());
@@ -125,11 +126,7 @@ void TfrmMain::setCuePlayer(std::unique_ptr<CuePlayer> player)
 
 void TfrmMain::FormCreate()
 {
-    Question = 0;
-    Correct = 0;
-    SoundOn = true;
-    SoundMissing = false;
-    NewQuestion = true;
+    m_quiz.Start();
     // Still hidden here, so nothing is painted: the first question is drawn on the first paint.
     repaint();
 }
@@ -142,23 +139,16 @@ void TfrmMain::paintEvent(QPaintEvent *)
 
 void TfrmMain::FormPaint(QPainter &painter)
 {
-    if (NewQuestion)
-        GetHourMin();
+    m_quiz.GetHourMin(); // a new question only when one is due
     DrawClock(painter);
-    NewQuestion = false;
-}
-
-void TfrmMain::GetHourMin()
-{
-    const tavimo::Time drawn = tavimo::DrawQuestion(m_seedSource());
-    Hour = drawn.hour;
-    Min = drawn.min;
 }
 
 void TfrmMain::DrawClock(QPainter &painter) const
 {
     Canvas canvas(painter, PlayerFaces());
-    for (const tavimo::ClockShape &shape : tavimo::ClockFace(Hour, Min, digitZero()))
+    const tavimo::Time shown = m_quiz.Shown();
+    for (const tavimo::ClockShape &shape :
+        tavimo::ClockFace(shown.hour, shown.min, m_quiz.DigitZero()))
         canvas.draw(shape);
 }
 
@@ -190,8 +180,13 @@ void TfrmMain::lblSoundMouseLeave()
 
 void TfrmMain::lblSoundClick()
 {
-    SoundOn = !SoundOn;
-    SetCaption(*ui->lblSound, Translated(tavimo::SoundSwitchCaption(SoundOn)));
+    m_quiz.SwitchSound();
+    showSoundCaption();
+}
+
+void TfrmMain::showSoundCaption()
+{
+    SetCaption(*ui->lblSound, QString::fromStdString(m_quiz.SoundSwitchCaption()));
 }
 
 void TfrmMain::btnSubmitClick()
@@ -222,53 +217,32 @@ void TfrmMain::submitOnEnter(QChar &key)
 
 bool TfrmMain::answerBoxesFilled() const
 {
-    return tavimo::BothBoxesFilled(
+    return tavimo::QuizSession::Ready(
         ui->edHour->text().toStdString(), ui->edMin->text().toStdString());
 }
 
 void TfrmMain::CheckAnswer()
 {
-    // Nothing that judging calls runs the event loop but the modal message, which blocks this
-    // window; should a sound system do so anyway, an Enter or click already waiting must not be
-    // judged inside this answer.
-    if (m_judging)
+    // Nothing, when the last answer is still being shown: nothing that judging calls runs the
+    // event loop but the modal message, which blocks this window, but should a sound system do
+    // so anyway, an Enter or click already waiting is not judged inside this answer.
+    const std::optional<tavimo::AnswerOutcome> outcome
+        = m_quiz.CheckAnswer(ui->edHour->text().toStdString(), ui->edMin->text().toStdString());
+    if (!outcome)
         return;
-    const QScopedValueRollback judging(m_judging, true);
-
-    tavimo::Verdict verdict = tavimo::Verdict::InputError;
-    try {
-        verdict = tavimo::Judge(
-            shownTime(), ui->edHour->text().toStdString(), ui->edMin->text().toStdString());
-    } catch (...) {
-        // Whatever goes wrong while reading the answer, the player is asked to type it again.
+    if (outcome->cue) {
+        // Plays on while the message is open.
+        const std::string_view file = tavimo::CueFile(*outcome->cue);
+        m_cuePlayer->play(QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())));
     }
-
-    if (verdict == tavimo::Verdict::InputError) {
-        m_messageSink(Translated(tavimo::kInputErrorText));
-        clearAnswerBoxes();
-        return;
-    }
-
-    if (verdict == tavimo::Verdict::Right) {
-        ++Correct;
-        playCue(tavimo::Cue::Applause);
-    } else {
-        playCue(tavimo::Cue::Oops); // plays on while the message is open
-        m_messageSink(QString::fromStdString(tavimo::RevealText(
-            shownTime(), Translated(tavimo::kRevealPattern, Hour).toStdString(), digitZero())));
-    }
-    ++Question;
-    SetCaption(*ui->lblCorrect,
-        QString::fromStdString(tavimo::ScoreText(
-            Correct, Question, Translated(tavimo::kScorePattern).toStdString(), digitZero())));
+    if (outcome->message)
+        m_messageSink(QString::fromStdString(*outcome->message));
+    if (outcome->score)
+        SetCaption(*ui->lblCorrect, QString::fromStdString(*outcome->score));
     clearAnswerBoxes();
-    NewQuestion = true;
-    repaint();
-}
-
-char32_t TfrmMain::digitZero()
-{
-    return tavimo::SchoolDigitZero(PlayerLanguage().toStdString());
+    m_quiz.FinishAnswer();
+    if (outcome->newQuestion)
+        repaint(); // draws the next question at once
 }
 
 void TfrmMain::clearAnswerBoxes()
@@ -276,12 +250,4 @@ void TfrmMain::clearAnswerBoxes()
     ui->edMin->clear();
     ui->edHour->clear();
     ui->edHour->setFocus();
-}
-
-void TfrmMain::playCue(tavimo::Cue cue)
-{
-    if (tavimo::CueWanted(SoundOn, SoundMissing)) {
-        const std::string_view file = tavimo::CueFile(cue);
-        m_cuePlayer->play(QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())));
-    }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "question.h"
-#include "soundcues.h"
+#include "quizsession.h"
 
 #include <QWidget>
 
@@ -33,11 +32,11 @@ public:
     // What plays the sound cues; the platform's own player unless replaced (for tests).
     void setCuePlayer(std::unique_ptr<CuePlayer> player);
 
-    tavimo::Time shownTime() const { return {Hour, Min}; }
-    bool questionDue() const { return NewQuestion; }
-    bool soundOn() const { return SoundOn; }
-    int correctCount() const { return Correct; }
-    int judgedCount() const { return Question; }
+    tavimo::Time shownTime() const { return m_quiz.Shown(); }
+    bool questionDue() const { return m_quiz.QuestionDue(); }
+    bool soundOn() const { return m_quiz.SoundIsOn(); }
+    int correctCount() const { return m_quiz.CorrectCount(); }
+    int judgedCount() const { return m_quiz.JudgedCount(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,7 +45,6 @@ protected:
 private:
     void FormCreate();
     void FormPaint(QPainter &painter);
-    void GetHourMin();
     void DrawClock(QPainter &painter) const;
 
     void btnSubmitClick();
@@ -60,25 +58,15 @@ private:
     bool answerBoxesFilled() const;
     void submitOnEnter(QChar &key);
     void clearAnswerBoxes();
-    // The zero of the digits the player's school teaches first, for the numbers Tavimo writes.
-    static char32_t digitZero();
-    void playCue(tavimo::Cue cue);
+    void showSoundCaption();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     SeedSource m_seedSource;
     MessageSink m_messageSink;
     std::unique_ptr<CuePlayer> m_cuePlayer;
 
-    // The quiz state of this run.
-    int Hour = 0;
-    int Min = 0;
-    int Correct = 0;
-    int Question = 0;
-    bool SoundOn = true;
-    bool NewQuestion = true;
-    bool SoundMissing = false;
-
-    bool m_judging = false; // inside CheckAnswer
+    // This run of the quiz: the question, the score and the sound switch.
+    tavimo::QuizSession m_quiz;
 };
 
 // The program's main window while it exists.

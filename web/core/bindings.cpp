@@ -4,6 +4,7 @@
 #include "judging.h"
 #include "language.h"
 #include "question.h"
+#include "quizsession.h"
 #include "soundcues.h"
 #include "splashcountdown.h"
 #include "texts.h"
@@ -54,14 +55,9 @@ std::vector<WebShape> ClockFace(int hour, int min, const std::string &language)
     return shapes;
 }
 
-tavimo::Time DrawQuestion(double seed)
+std::string VerdictName(tavimo::Verdict verdict)
 {
-    return tavimo::DrawQuestion(static_cast<std::uint32_t>(seed));
-}
-
-std::string Judge(int hour, int min, const std::string &hourText, const std::string &minText)
-{
-    switch (tavimo::Judge({hour, min}, hourText, minText)) {
+    switch (verdict) {
     case tavimo::Verdict::Right:
         return "right";
     case tavimo::Verdict::Wrong:
@@ -71,6 +67,48 @@ std::string Judge(int hour, int min, const std::string &hourText, const std::str
     }
     return "inputError";
 }
+
+// What an answer asks of the page (see AnswerOutcome); an empty text stands for none.
+struct WebOutcome {
+    std::string verdict; // "right", "wrong", "inputError", or "none" when nothing was judged
+    std::string cue; // the cue's sound file
+    std::string message;
+    std::string score;
+    bool newQuestion = false;
+};
+
+// The page's run of the quiz. translate(english, n) gives one of the core's texts in the
+// player's language (asked for only while it is made); language picks the digits.
+class WebQuizSession {
+public:
+    WebQuizSession(const val &translate, const std::string &language)
+        : m_session([&translate](std::string_view english,
+                        int n) { return translate(std::string(english), n).as<std::string>(); },
+            tavimo::SchoolDigitZero(language))
+    {
+    }
+
+    tavimo::Time question() { return m_session.GetHourMin(); }
+    bool ready(const std::string &hourText, const std::string &minText) const
+    {
+        return tavimo::QuizSession::Ready(hourText, minText);
+    }
+    WebOutcome checkAnswer(const std::string &hourText, const std::string &minText)
+    {
+        const auto outcome = m_session.CheckAnswer(hourText, minText);
+        if (!outcome)
+            return {"none"};
+        return {VerdictName(outcome->verdict),
+            outcome->cue ? std::string(tavimo::CueFile(*outcome->cue)) : std::string(),
+            outcome->message.value_or(""), outcome->score.value_or(""), outcome->newQuestion};
+    }
+    void finishAnswer() { m_session.FinishAnswer(); }
+    void switchSound() { m_session.SwitchSound(); }
+    std::string soundSwitchCaption() const { return m_session.SoundSwitchCaption(); }
+
+private:
+    tavimo::QuizSession m_session;
+};
 
 std::string RevealText(int hour, int min, const std::string &pattern, const std::string &language)
 {
@@ -139,18 +177,26 @@ EMSCRIPTEN_BINDINGS(tavimo_core)
         .field("text", &WebShape::text)
         .field("usual", &WebShape::usual);
     register_vector<WebShape>("Shapes");
+    value_object<WebOutcome>("Outcome")
+        .field("verdict", &WebOutcome::verdict)
+        .field("cue", &WebOutcome::cue)
+        .field("message", &WebOutcome::message)
+        .field("score", &WebOutcome::score)
+        .field("newQuestion", &WebOutcome::newQuestion);
+    class_<WebQuizSession>("QuizSession")
+        .constructor<const val &, const std::string &>()
+        .function("question", &WebQuizSession::question)
+        .function("ready", &WebQuizSession::ready)
+        .function("checkAnswer", &WebQuizSession::checkAnswer)
+        .function("finishAnswer", &WebQuizSession::finishAnswer)
+        .function("switchSound", &WebQuizSession::switchSound)
+        .function("soundSwitchCaption", &WebQuizSession::soundSwitchCaption);
     register_vector<std::string>("Strings");
 
     function("clockFace", &ClockFace);
-    function("drawQuestion", &DrawQuestion);
-    function(
-        "bothBoxesFilled",
-        +[](const std::string &h, const std::string &m) { return tavimo::BothBoxesFilled(h, m); });
-    function("judge", &Judge);
     function("revealText", &RevealText);
     function("scoreText", &ScoreText);
     function("cueFile", &CueFile);
-    function("cueWanted", &tavimo::CueWanted);
     function(
         "soundSwitchCaption", +[](bool on) { return std::string(tavimo::SoundSwitchCaption(on)); });
     function("chooseTranslation", &ChooseTranslation);

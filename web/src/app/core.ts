@@ -19,6 +19,27 @@ export interface Shape {
   usual: string; // the text in 0-9, whose place it takes
 }
 
+// What an answer asks of the page, in this order: start the cue, show the message and wait until it
+// is dismissed, write the score line, empty both boxes, finish the answer, then draw the clock
+// again when a new question is due. An empty text stands for none.
+export interface Outcome {
+  verdict: 'right' | 'wrong' | 'inputError' | 'none'; // none: nothing was judged
+  cue: string; // the cue's sound file
+  message: string;
+  score: string;
+  newQuestion: boolean;
+}
+
+// One run of the quiz, the same as the desktop window's: the question, the score, the sound switch.
+export interface QuizSession {
+  question(): Time; // drawn anew only when one is due
+  ready(hourText: string, minText: string): boolean; // both boxes hold something
+  checkAnswer(hourText: string, minText: string): Outcome;
+  finishAnswer(): void; // the outcome has been shown: the next question is due
+  switchSound(): void; // for the answers after it
+  soundSwitchCaption(): string;
+}
+
 interface Vector<T> {
   size(): number;
   get(index: number): T;
@@ -30,13 +51,12 @@ export interface CoreModule {
   Strings: new () => Vector<string>;
   // language: the translation's name, empty for English; it picks the digits numbers are written in.
   clockFace(hour: number, min: number, language: string): Vector<Shape>;
-  drawQuestion(seed: number): Time;
-  bothBoxesFilled(hourText: string, minText: string): boolean;
-  judge(hour: number, min: number, hourText: string, minText: string): 'right' | 'wrong' | 'inputError';
+  // translate(english, n): one of the core's texts in the player's language, n choosing among the
+  // forms of one that changes with a number (-1 for the others); language picks the digits.
+  QuizSession: new (translate: (english: string, n: number) => string, language: string) => QuizSession;
   revealText(hour: number, min: number, pattern: string, language: string): string;
   scoreText(correct: number, judged: number, pattern: string, language: string): string;
   cueFile(applause: boolean): string;
-  cueWanted(soundOn: boolean, soundMissing: boolean): boolean;
   soundSwitchCaption(soundOn: boolean): string;
   chooseTranslation(preferred: Vector<string>, shipped: Vector<string>): string;
   translationFaces(language: string): Vector<string>;

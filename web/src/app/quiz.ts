@@ -1,4 +1,4 @@
-import { clockShapes, fontFamily, type CoreModule, type Time } from './core.js';
+import { clockShapes, fontFamily, type CoreModule, type QuizSession } from './core.js';
 import { drawClock } from './clock.js';
 import type { CuePlayer } from './cues.js';
 import { Message } from './message.js';
@@ -25,11 +25,7 @@ const kKeyboardPixels = 100;
 // hint, the score line and the sound switch, each where the main window's form puts it, or, where
 // the design does not fit, one under the other below or beside the clock (the stylesheet chooses).
 export class Quiz {
-  private question: Time;
-  private correct = 0;
-  private judged = 0;
-  private soundOn = true;
-  private judging = false;
+  private readonly session: QuizSession; // the question, the score and the sound switch
   private readonly design: Control; // the main window's size, which the page scales to fit
   private readonly clockSize: number; // the clock's canvas covers the face and its ring, from the corner
   private readonly canvas: HTMLCanvasElement;
@@ -50,8 +46,8 @@ export class Quiz {
     layout: Layout,
     private readonly texts: Texts,
     private readonly cues: CuePlayer,
-    private readonly seed: () => number = () => Math.floor(performance.timeOrigin + performance.now()) >>> 0,
   ) {
+    this.session = new core.QuizSession((english, n) => texts.tr('Quiz', english, n), texts.language);
     const doc = stage.ownerDocument;
     // The page speaks the player's language: its tag for the browser's choice of forms and
     // hyphenation, its direction, and its script's faces.
@@ -137,7 +133,6 @@ export class Quiz {
 
     this.message = new Message(doc, this.texts, () => this.canvas);
     this.showSoundCaption();
-    this.question = this.core.drawQuestion(this.seed());
     const view = doc.defaultView;
     if (view) {
       view.addEventListener('resize', () => this.layOut());
@@ -261,7 +256,7 @@ export class Quiz {
     if (!context) return;
     context.setTransform(this.canvas.width / this.clockSize, 0, 0, this.canvas.height / this.clockSize, 0, 0);
     context.clearRect(0, 0, this.clockSize, this.clockSize);
-    drawClock(context, clockShapes(this.core, this.question, this.texts.language), this.family);
+    drawClock(context, clockShapes(this.core, this.session.question(), this.texts.language), this.family);
   }
 
   private answerBox(): HTMLInputElement {
@@ -284,42 +279,22 @@ export class Quiz {
   }
 
   private boxesFilled(): boolean {
-    return this.core.bothBoxesFilled(this.hour.value, this.min.value);
+    return this.session.ready(this.hour.value, this.min.value);
   }
 
   private async checkAnswer(): Promise<void> {
-    // An Enter or a click that arrives while an answer is being judged is not another answer.
-    if (this.judging) return;
-    this.judging = true;
+    // Nothing, when an answer's message is still up: an Enter or a click then is no second answer.
+    const outcome = this.session.checkAnswer(this.hour.value, this.min.value);
+    if (outcome.verdict === 'none') return;
     try {
-      const { hour, min } = this.question;
-      const verdict = this.core.judge(hour, min, this.hour.value, this.min.value);
-      if (verdict === 'inputError') {
-        await this.message.show(this.texts.tr('Quiz', this.core.text('inputError')));
-        this.clearAnswerBoxes();
-        return;
-      }
-      if (verdict === 'right') {
-        ++this.correct;
-        this.playCue(true);
-      } else {
-        this.playCue(false); // plays on while the message is open
-        const pattern = this.texts.tr('Quiz', this.core.text('reveal'), hour);
-        await this.message.show(this.core.revealText(hour, min, pattern, this.texts.language));
-      }
-      ++this.judged;
-      this.score.textContent = this.core.scoreText(
-        this.correct,
-        this.judged,
-        this.texts.tr('Quiz', this.core.text('score')),
-        this.texts.language,
-      );
+      if (outcome.cue) this.cues.play(outcome.cue); // plays on while the message is open
+      if (outcome.message) await this.message.show(outcome.message);
+      if (outcome.score) this.score.textContent = outcome.score;
       this.clearAnswerBoxes();
-      this.question = this.core.drawQuestion(this.seed());
-      this.drawClock();
     } finally {
-      this.judging = false;
+      this.session.finishAnswer();
     }
+    if (outcome.newQuestion) this.drawClock();
   }
 
   private clearAnswerBoxes(): void {
@@ -328,17 +303,12 @@ export class Quiz {
     this.hour.focus();
   }
 
-  private playCue(applause: boolean): void {
-    if (this.core.cueWanted(this.soundOn, false)) this.cues.play(this.core.cueFile(applause));
-  }
-
   private switchSound(): void {
-    this.soundOn = !this.soundOn;
-    if (!this.soundOn) this.cues.stop();
+    this.session.switchSound(); // a cue already playing plays on
     this.showSoundCaption();
   }
 
   private showSoundCaption(): void {
-    this.sound.textContent = this.texts.tr('Quiz', this.core.soundSwitchCaption(this.soundOn));
+    this.sound.textContent = this.session.soundSwitchCaption();
   }
 }

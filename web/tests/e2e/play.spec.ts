@@ -1,3 +1,5 @@
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { test, expect } from '@playwright/test';
 import {
   answer,
@@ -236,4 +238,62 @@ test('Ctrl+M leaves the sound as it is while a message is open', async ({ page }
   await expect(message(page)).toBeHidden();
   await page.keyboard.press('Control+m');
   await expect(page.locator('#lblSound')).toHaveText('Turn Sound On');
+});
+
+// The game of tests/data/answer-rounds.json, which the desktop's tests play too: the same answers
+// give the same verdicts, cues, messages and scores on both.
+interface Round {
+  name: string;
+  switchSound?: boolean;
+  caption?: string;
+  hour?: string;
+  min?: string;
+  cue?: string | null;
+  message?: string | null;
+  score?: string;
+}
+
+test('the game both front ends play gives the same cues, messages and scores', async ({ page }) => {
+  const web = path.dirname(test.info().config.configFile!);
+  const { rounds } = JSON.parse(readFileSync(path.resolve(web, '../tests/data/answer-rounds.json'), 'utf8')) as {
+    rounds: Round[];
+  };
+  await pastSplash(page);
+  for (const round of rounds) {
+    if (round.switchSound) {
+      await page.locator('#lblSound').click();
+      await expect(page.locator('#lblSound'), round.name).toHaveText(round.caption!);
+      continue;
+    }
+    const shown = await readClock(page);
+    const filled = (text: string) =>
+      text
+        .replaceAll('{hour}', String(shown.hour))
+        .replaceAll('{otherHour}', String((shown.hour % 12) + 1))
+        .replaceAll('{min2}', String(shown.min).padStart(2, '0'))
+        .replaceAll('{min}', String(shown.min));
+    const before = (await cuesHeard(page)).length;
+    await answer(page, filled(round.hour!), filled(round.min!));
+    if (round.message) {
+      await messageOnScreen(page);
+      await expect(page.locator('#messageText'), round.name).toHaveText(filled(round.message));
+      await page.keyboard.press('Enter');
+    }
+    await expect(message(page), round.name).toBeHidden();
+    await expect(score(page), round.name).toHaveText(round.score!);
+    await expect(page.locator('#edHour'), round.name).toBeFocused();
+    await inputHandled(page);
+    expect((await cuesHeard(page)).slice(before), round.name).toEqual(round.cue ? [round.cue] : []);
+  }
+});
+
+test('switching the sound off lets a cue already playing play on, as on the desktop', async ({ page }) => {
+  await pastSplash(page);
+  const { hour, min } = await readClock(page);
+  await answer(page, hour, min);
+  await expect.poll(() => cuesHeard(page)).toEqual(['applause']);
+  await page.locator('#lblSound').click();
+  await expect(page.locator('#lblSound')).toHaveText('Turn Sound On');
+  await inputHandled(page);
+  expect(await cueEvents(page)).toEqual(['applause']);
 });
