@@ -32,6 +32,8 @@ struct Colour {
 
 // The face and numeral colours are fixed so the clock looks the same under any desktop theme.
 inline constexpr Colour kFaceColour {224, 255, 255};
+// The cream behind the clock and the splash picture.
+inline constexpr Colour kWindowColour {255, 251, 240};
 inline constexpr Colour kNumeralColour {0, 0, 0};
 inline constexpr Colour kHourHandColour {255, 0, 0};
 inline constexpr Colour kMinuteHandColour {0, 128, 0};

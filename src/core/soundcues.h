@@ -15,6 +15,9 @@ std::string_view CueFile(Cue cue);
 // Cues play only while the player wants them and nothing has ruled the sound files out.
 bool CueWanted(bool soundOn, bool soundMissing);
 
+// The letter that, pressed with Ctrl, switches the sound from the keyboard.
+inline constexpr char kSoundShortcutLetter = 'M';
+
 // The sound switch names what a click will do.
 std::string_view SoundSwitchCaption(bool soundOn);
 

@@ -22,11 +22,13 @@ TfrmMain *frmMain = nullptr;
 
 namespace {
 
-const QColor clCream(255, 251, 240);
+const QColor clCream(
+    tavimo::kWindowColour.red, tavimo::kWindowColour.green, tavimo::kWindowColour.blue);
 const QColor clBlack(0, 0, 0);
 
 const QSize kRestoredClientSize(775, 525);
-const QKeySequence kSoundShortcut(Qt::CTRL | Qt::Key_M);
+// Qt's key codes for letters are their capitals' ASCII codes.
+const QKeySequence kSoundShortcut(Qt::CTRL | Qt::Key(tavimo::kSoundShortcutLetter));
 
 // Labels fit their caption, growing and shrinking with it.
 void SetCaption(QLabel &label, const QString &caption)
@@ -209,8 +211,8 @@ void TfrmMain::submitOnEnter(QChar &key)
 {
     if (!answerBoxesFilled() || key != u'\r')
         return;
-    // The Enter that submits is used up here; letting it through would leave a character in
-    // the freshly cleared box and spoil the next answer.
+    // The Enter that submits is used up here: nothing of it reaches the freshly cleared box, nor,
+    // passed on, another control.
     key = QChar();
     CheckAnswer();
 }

@@ -1,6 +1,7 @@
 #include "unitsplash.h"
 #include "ui_unitsplash.h"
 
+#include "clockgeometry.h"
 #include "desktop.h"
 #include "splashcountdown.h"
 
@@ -11,7 +12,8 @@ TfrmSplash *frmSplash = nullptr;
 
 namespace {
 
-const QColor kCream(255, 251, 240);
+const QColor kCream(
+    tavimo::kWindowColour.red, tavimo::kWindowColour.green, tavimo::kWindowColour.blue);
 const QSize kSplashSize(512, 512);
 
 } // namespace

@@ -207,6 +207,8 @@ EMSCRIPTEN_BINDINGS(tavimo_core)
     function(
         "splashTickMilliseconds", +[] { return tavimo::kSplashTickMilliseconds; });
     function(
+        "soundShortcutLetter", +[] { return std::string(1, tavimo::kSoundShortcutLetter); });
+    function(
         "smallestHintPixels", +[] { return tavimo::kSmallestHintPixels; });
     // The square from the window's corner that holds the clock, centred on the clock's centre.
     function(

@@ -64,6 +64,7 @@ export interface CoreModule {
   splashTicksCounted(): number;
   splashTickMilliseconds(): number;
   smallestHintPixels(): number;
+  soundShortcutLetter(): string; // pressed with Ctrl
   clockSize(): number;
 }
 

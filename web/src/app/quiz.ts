@@ -15,7 +15,6 @@ export interface Control {
 }
 export type Layout = Record<string, Control>;
 
-const kSoundShortcut = 'Ctrl+M';
 const kHintPixels = 13;
 // Less of the screen than this left by an on-screen keyboard: the keyboard is up (a browser's own
 // bars come and go by less).
@@ -121,11 +120,12 @@ export class Quiz {
 
     this.sound = control(doc.createElement('button'), 'lblSound', false);
     this.sound.type = 'button';
-    this.sound.setAttribute('aria-keyshortcuts', 'Control+M');
-    this.sound.title = this.texts.tr('TfrmMain', 'Switches the sounds; shortcut %1').replace('%1', kSoundShortcut);
+    const letter = core.soundShortcutLetter();
+    this.sound.setAttribute('aria-keyshortcuts', `Control+${letter}`);
+    this.sound.title = this.texts.tr('TfrmMain', 'Switches the sounds; shortcut %1').replace('%1', `Ctrl+${letter}`);
     this.sound.addEventListener('click', () => this.switchSound());
     doc.addEventListener('keydown', (event) => {
-      if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === 'm') {
+      if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.toUpperCase() === letter) {
         event.preventDefault();
         if (!this.message.open) this.switchSound();
       }
