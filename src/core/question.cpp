@@ -12,8 +12,9 @@ std::uint32_t DrawBelow(std::mt19937 &generator, std::uint32_t n)
 
 Time DrawQuestion(std::uint32_t seed)
 {
-    // One seed per question: seeding again before the minutes would replay the hour's draw
-    // and tie the minutes to the hour far more often than chance.
+    // One seed per question: seeding again before the minutes would replay the hour's draw as
+    // their first try, and the minutes would be 5 * (hour - 1) in about 27 % of questions (a
+    // fifth of first tries land there, and a twelfth of the rest) instead of 1 in 12.
     std::mt19937 generator(seed);
     Time time {};
     time.hour = static_cast<int>(DrawBelow(generator, 12)) + 1;

@@ -63,6 +63,8 @@ void Canvas::textOut(int x, int y, const QString &text, const QString &usual)
         baseline += QFontMetricsF(usualFont).tightBoundingRect(usual).center()
             - QFontMetricsF(own).tightBoundingRect(text).center();
     }
+    // Only the glyphs are drawn, the painter's background left transparent: a cell filled with
+    // the face's colour would bite into the ring beside "11" and "1".
     m_painter.drawText(baseline, text);
     m_painter.setFont(usualFont);
     m_painter.setPen(linePen);

@@ -47,6 +47,7 @@ export function drawClock(context: CanvasRenderingContext2D, shapes: readonly Sh
           x += usual[0] - own[0];
           y += usual[1] - own[1];
         }
+        // The glyphs alone, as on the desktop: a filled cell would bite into the ring.
         context.fillText(shape.text, x, y);
         break;
       }
