@@ -29,8 +29,8 @@ desktop-file-validate "$prefix/share/applications/org.tavimo.Tavimo.desktop" || 
 entry=$prefix/share/applications/org.tavimo.Tavimo.desktop
 grep -qx "Path=$configured/share/tavimo" "$entry" || fail "the desktop entry does not start the program in its data folder"
 exec_path=$(sed -n 's/^Exec=//p' "$entry")
-[[ -x $tmp/root$exec_path && $exec_path == "$configured/libexec/tavimo/Tavimo" ]] \
-    || fail "the desktop entry's Exec ($exec_path) is not the installed program"
+[[ -x $tmp/root$exec_path && $exec_path == "$configured/bin/tavimo" ]] \
+    || fail "the desktop entry's Exec ($exec_path) is not the installed launcher"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ -s $prefix/share/icons/hicolor/128x128/apps/$icon.png ]] || fail "the desktop entry's Icon ($icon) is not installed"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tavimo.Tavimo.metainfo.xml" >/dev/null \
@@ -51,9 +51,10 @@ for ts in "$(dirname "$0")"/../../translations/tavimo_*.ts; do
 done
 ok "the entry and the metainfo are translated into every language the program speaks"
 
-# The launcher, run from elsewhere, starts the program in the folder that holds Sound/.
+# The entry's Exec line, run by hand from elsewhere (the launcher in the PATH is the same), starts
+# the program in the folder that holds Sound/, where it finds its cues.
 cd /
-QT_QPA_PLATFORM=offscreen "$prefix/bin/tavimo" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=offscreen "$tmp/root$exec_path" >/dev/null 2>&1 &
 app=$!
 for _ in $(seq 200); do # wait until the launcher has handed over to the program
     [[ $(readlink "/proc/$app/exe" 2>/dev/null) == "$prefix/libexec/tavimo/Tavimo" ]] && break
@@ -62,8 +63,9 @@ done
 [[ $(readlink "/proc/$app/exe") == "$prefix/libexec/tavimo/Tavimo" ]] || fail "the launcher did not start Tavimo"
 cwd=$(readlink "/proc/$app/cwd")
 [[ $cwd == "$prefix/share/tavimo" ]] || fail "Tavimo runs in $cwd, not in its data folder"
+[[ -f $cwd/Sound/Claps.wav && -f $cwd/Sound/Oops.wav ]] || fail "the cues are not in the folder Tavimo runs in"
 kill "$app"
-ok "the launcher starts Tavimo in its data folder from anywhere"
+ok "the desktop entry's Exec line starts Tavimo where it finds its cues, from anywhere"
 
 # Uninstalling removes every file and every folder the install made, and nothing else.
 DESTDIR=$tmp/root cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target"
@@ -87,8 +89,9 @@ for f in ./usr/bin/tavimo ./usr/libexec/tavimo/Tavimo ./usr/share/tavimo/Sound/C
          ./usr/share/applications/org.tavimo.Tavimo.desktop ./usr/share/icons/hicolor/128x128/apps/tavimo.png; do
     grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
-grep -qx "Path=/usr/share/tavimo" < <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.tavimo.Tavimo.desktop) \
-    || fail "the packaged desktop entry does not start in /usr/share/tavimo"
+packaged_entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.tavimo.Tavimo.desktop)
+grep -qx "Path=/usr/share/tavimo" <<<"$packaged_entry" && grep -qx "Exec=/usr/bin/tavimo" <<<"$packaged_entry" \
+    || fail "the packaged desktop entry does not start the launcher in /usr/share/tavimo"
 ok "the Debian package has the files and dependencies it needs"
 
 # Every language the program speaks has a face, from a package the program depends on or
