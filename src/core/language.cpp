@@ -70,12 +70,20 @@ bool IsLatinAmericanSpanish(const LanguageTag &tag)
     return std::find(std::begin(kRegions), std::end(kRegions), tag.region) != std::end(kRegions);
 }
 
+// Arabic as written where schools teach the digits 0-9 first.
+bool IsMaghrebArabic(const LanguageTag &tag)
+{
+    static constexpr std::string_view kRegions[] = {"MA", "DZ", "TN", "LY"};
+    return std::find(std::begin(kRegions), std::end(kRegions), tag.region) != std::end(kRegions);
+}
+
 struct SchoolDigits {
-    std::string_view translation;
+    std::string_view language;
     char32_t zero;
 };
 
 constexpr SchoolDigits kSchoolDigits[] = {
+    {"ar", U'\u0660'}, // Arabic-Indic, but for the Maghreb's regions
     {"fa", U'\u06F0'}, // Extended Arabic-Indic
     {"bn", U'\u09E6'},
     {"my", U'\u1040'},
@@ -123,12 +131,24 @@ std::span<const std::string_view> TranslationFaces(std::string_view translation)
     return {};
 }
 
-char32_t SchoolDigitZero(std::string_view translation)
+char32_t SchoolDigitZero(std::string_view locale)
 {
+    const LanguageTag tag = Parse(locale);
+    if (tag.language == "ar" && IsMaghrebArabic(tag))
+        return U'0';
     for (const SchoolDigits &digits : kSchoolDigits)
-        if (digits.translation == translation)
+        if (digits.language == tag.language)
             return digits.zero;
     return U'0';
+}
+
+std::string ChosenLocale(std::span<const std::string> preferred, std::string_view translation)
+{
+    const std::string shipped[] = {std::string(translation)};
+    for (const std::string &name : preferred)
+        if (!translation.empty() && ChooseTranslation(std::span(&name, 1), shipped) == translation)
+            return name;
+    return std::string(translation);
 }
 
 std::string ChooseTranslation(

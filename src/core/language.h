@@ -25,10 +25,20 @@ std::string ChooseTranslation(
 // enough for two lines of the hint in their place.
 std::span<const std::string_view> TranslationFaces(std::string_view translation);
 
-// The zero of the digits a translation's young readers learn first, in which the clock's numerals,
-// the score and the revealed time are written: Persian, Bengali, Burmese, Khmer, Nepali and
-// Marathi schools teach their own digits before 0-9; every other translation, English included,
-// gets '0'. Typed answers are read in any digits whatever this says.
-char32_t SchoolDigitZero(std::string_view translation);
+// Which of the player's languages chose the translation: the first of `preferred` for which
+// ChooseTranslation answers `translation` ("ar-MA" among "fr-FR", "ar-MA" for "ar"), or the
+// translation's own name where none does (a language set by hand). Its region tells which digits
+// the player's schools teach (see SchoolDigitZero).
+std::string ChosenLocale(std::span<const std::string> preferred, std::string_view translation);
+
+// The zero of the digits a player's young readers learn first, in which the clock's numerals,
+// the hint, the score and the revealed time are written. `locale` is a translation's name or the
+// player's language that chose it (ChosenLocale: "ar-EG", "ar_MA.UTF-8"). Persian, Bengali,
+// Burmese, Khmer, Nepali and Marathi schools teach their own digits before 0-9; so do Arabic
+// schools from Egypt and Sudan to the Arabian Peninsula, Iraq and the Levant (the Arabic-Indic
+// digits, also for Arabic without a region, as most Arab pupils learn them first), but not those
+// of the Maghreb (Morocco, Algeria, Tunisia, Libya), which teach 0-9. Every other language,
+// English included, gets '0'. Typed answers are read in any digits whatever this says.
+char32_t SchoolDigitZero(std::string_view locale);
 
 } // namespace tavimo

@@ -31,6 +31,15 @@ const QString kOwnPrefix = QStringLiteral("tavimo_");
 [[maybe_unused]] const char *const kOkButton = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
 
 QString s_playerLanguage;
+QString s_playerLocale;
+
+std::vector<std::string> PreferredLanguages()
+{
+    std::vector<std::string> preferred;
+    for (const QString &language : QLocale().uiLanguages())
+        preferred.push_back(language.toStdString());
+    return preferred;
+}
 
 // The player's language among those Tavimo carries, or empty for English.
 QString ChosenLanguage()
@@ -39,10 +48,7 @@ QString ChosenLanguage()
     for (const QString &file :
         QDir(kOwnTranslations).entryList({kOwnPrefix + QStringLiteral("*.qm")}))
         shipped.push_back(file.sliced(kOwnPrefix.size()).chopped(3).toStdString());
-    std::vector<std::string> preferred;
-    for (const QString &language : QLocale().uiLanguages())
-        preferred.push_back(language.toStdString());
-    return QString::fromStdString(tavimo::ChooseTranslation(preferred, shipped));
+    return QString::fromStdString(tavimo::ChooseTranslation(PreferredLanguages(), shipped));
 }
 
 bool LoadOwn(QTranslator &translator, const QString &language)
@@ -57,12 +63,18 @@ QString PlayerLanguage()
     return s_playerLanguage;
 }
 
-void SetPlayerLanguage(const QString &language)
+void SetPlayerLanguage(const QString &language, const QString &locale)
 {
     s_playerLanguage = language;
+    s_playerLocale = locale.isEmpty() ? language : locale;
     QFont font = QApplication::font();
     font.setFamilies(PlayerFaces());
     QApplication::setFont(font);
+}
+
+char32_t PlayerDigitZero()
+{
+    return tavimo::SchoolDigitZero(s_playerLocale.toStdString());
 }
 
 QStringList PlayerFaces()
@@ -80,7 +92,8 @@ void InstallTranslations()
     if (!LoadOwn(*own, language))
         return; // English throughout, Qt's own texts included
     QCoreApplication::installTranslator(own);
-    SetPlayerLanguage(language);
+    SetPlayerLanguage(language,
+        QString::fromStdString(tavimo::ChosenLocale(PreferredLanguages(), language.toStdString())));
 
     // Qt's own texts (the OK button) in the same language, from the system's Qt where it has
     // them, or from beside the program.

@@ -13,9 +13,13 @@ void InstallTranslations();
 QString PlayerLanguage();
 
 // Makes the windows draw in the player's language: its script's faces for the application's
-// font, and its school digits. InstallTranslations sets it; a test that loads a translation
-// itself sets it too.
-void SetPlayerLanguage(const QString &language);
+// font, and its school digits, which the player's language setting that chose the translation
+// may name more closely ("ar_MA": the Maghreb's 0-9). InstallTranslations sets it; a test that
+// loads a translation itself sets it too.
+void SetPlayerLanguage(const QString &language, const QString &locale = {});
+
+// The zero of the digits the player's school teaches first, for the numbers Tavimo writes.
+char32_t PlayerDigitZero();
 
 // The faces the player's language is drawn in, best first, the platform's own face last: a
 // script's own face names the forms its schools print (Chinese as in Taiwan rather than in

@@ -5,6 +5,7 @@
 #include "clockgeometry.h"
 #include "cueplayer.h"
 #include "desktop.h"
+#include "digits.h"
 #include "language.h"
 #include "messagebox.h"
 #include "translation.h"
@@ -66,8 +67,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , m_messageSink([this](const QString &text) { ShowInformation(this, text); })
     , m_cuePlayer(MakeCuePlayer())
     , m_quiz([](std::string_view english, int n) { return Translated(english, n).toStdString(); },
-          tavimo::SchoolDigitZero(PlayerLanguage().toStdString()),
-          [this] { return m_seedSource(); })
+          PlayerDigitZero(), [this] { return m_seedSource(); })
 {
     ui->setupUi(this);
 
@@ -90,6 +90,10 @@ TfrmMain::TfrmMain(QWidget *parent)
     showSoundCaption();
     for (QLabel *label : {ui->Label1, ui->Label2, ui->lblSound, ui->lblCorrect})
         label->adjustSize();
+    // The hint's example times in the player's school digits, as the clock and the score write
+    // them.
+    ui->Label3->setText(QString::fromStdString(
+        tavimo::WithDigits(ui->Label3->text().toStdString(), m_quiz.DigitZero())));
     FitHint(*ui->Label3, ui->lblCorrect->y());
 
     connect(ui->btnSubmit, &QPushButton::clicked, this, &TfrmMain::btnSubmitClick);

@@ -72,8 +72,30 @@ TEST(SchoolDigitZero, IsTheLanguagesOwnWhereItsSchoolsTeachThemFirst)
     EXPECT_EQ(tavimo::SchoolDigitZero("km"), U'\u17E0');
     EXPECT_EQ(tavimo::SchoolDigitZero("ne"), U'\u0966');
     EXPECT_EQ(tavimo::SchoolDigitZero("mr"), U'\u0966');
-    for (const char *other : {"", "ar", "hi", "ur", "th", "zh_CN", "de"})
+    for (const char *other : {"", "hi", "ur", "th", "zh_CN", "de", "fr_MA"})
         EXPECT_EQ(tavimo::SchoolDigitZero(other), U'0') << other;
+}
+
+// Arabic schools teach the Arabic-Indic digits first, but for the Maghreb's, which teach 0-9; a
+// player's language setting names the region in either of its forms.
+TEST(SchoolDigitZero, ArabicFollowsTheRegionsSchools)
+{
+    for (const char *indic : {"ar", "ar_EG", "ar-SA", "ar_IQ.UTF-8", "ar-SD", "ar_JO", "ar-AE"})
+        EXPECT_EQ(tavimo::SchoolDigitZero(indic), U'\u0660') << indic;
+    for (const char *maghreb : {"ar_MA", "ar-DZ", "ar_TN.UTF-8", "ar-LY", "ar-Arab-MA"})
+        EXPECT_EQ(tavimo::SchoolDigitZero(maghreb), U'0') << maghreb;
+}
+
+// The player's own setting that chose a translation, which SchoolDigitZero reads the region of.
+TEST(ChosenLocale, IsTheFirstOfThePlayersLanguagesThatChoseTheTranslation)
+{
+    const std::vector<std::string> moroccan {"fr-FR", "ar-MA", "ar-EG"};
+    EXPECT_EQ(tavimo::ChosenLocale(moroccan, "ar"), "ar-MA");
+    EXPECT_EQ(tavimo::ChosenLocale(moroccan, "fr"), "fr-FR");
+    EXPECT_EQ(tavimo::ChosenLocale({}, "ar"), "ar"); // set by hand: the translation itself
+    EXPECT_EQ(tavimo::ChosenLocale(moroccan, "de"), "de");
+    EXPECT_EQ(tavimo::ChosenLocale({{"es-MX"}}, "es_419"), "es-MX");
+    EXPECT_EQ(tavimo::ChosenLocale({{"en-US"}}, ""), ""); // English
 }
 
 TEST(Translation, ChineseIsNotTakenForItsOtherScript)

@@ -110,7 +110,56 @@ private slots:
     void everyTextTranslatedAndLaidOut();
     void englishNeedsNoTranslation();
     void thaiBreaksBetweenWords();
+    void arabicNumbersInTheRegionsDigits_data();
+    void arabicNumbersInTheRegionsDigits();
 };
+
+void TranslationTest::arabicNumbersInTheRegionsDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<uint>("zero");
+    QTest::newRow("Egypt") << "ar_EG" << uint(U'\u0660');
+    QTest::newRow("Arabic without a region") << "ar" << uint(U'\u0660');
+    QTest::newRow("Morocco") << "ar_MA" << uint(U'0');
+    QTest::newRow("Algeria") << "ar-DZ" << uint(U'0');
+}
+
+// One Arabic translation, the digits of the player's region: the hint's examples, the score and
+// the revealed time (the clock's numerals take the same digits as the score).
+void TranslationTest::arabicNumbersInTheRegionsDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(uint, zero);
+    QTranslator translator;
+    QVERIFY(translator.load("tavimo_ar", ":/i18n"));
+    QCoreApplication::installTranslator(&translator);
+    SetPlayerLanguage("ar", locale);
+    const auto removeTranslator = qScopeGuard([&] {
+        SetPlayerLanguage({});
+        QCoreApplication::removeTranslator(&translator);
+    });
+    QStringList messages;
+    TfrmMain window;
+    window.setSeedSource([seed = SeedFor({12, 5})] { return seed; });
+    window.setMessageSink([&](const QString &text) { messages << text; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(window.findChild<AnswerEdit *>("edHour"), "3");
+    QTest::keyClicks(window.findChild<AnswerEdit *>("edMin"), "5");
+    QTest::mouseClick(window.findChild<QPushButton *>("btnSubmit"), Qt::LeftButton);
+    QCOMPARE(messages.size(), 1);
+
+    const QString twelve = QString::fromStdString(tavimo::WithDigits("12", zero));
+    const QString score = window.findChild<QLabel *>("lblCorrect")->text();
+    const QString hint = window.findChild<QLabel *>("Label3")->text();
+    for (const QString &text : {score, hint, messages.at(0)}) {
+        QVERIFY2(text.contains(
+                     QRegularExpression("\\d", QRegularExpression::UseUnicodePropertiesOption)),
+            qPrintable("no number in " + text));
+        QVERIFY2(OnlyDigitsFrom(text, zero), qPrintable(QStringLiteral("other digits: ") + text));
+    }
+    QVERIFY2(messages.at(0).contains(twelve), qPrintable(messages.at(0)));
+}
 
 void TranslationTest::everyTextTranslatedAndLaidOut_data()
 {

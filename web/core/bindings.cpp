@@ -1,6 +1,7 @@
 // What the web page calls in the quiz's core. Plain values cross over: numbers, strings, and
 // objects with named fields.
 #include "clockgeometry.h"
+#include "digits.h"
 #include "judging.h"
 #include "language.h"
 #include "question.h"
@@ -40,12 +41,13 @@ std::string Css(tavimo::Colour c)
     return css;
 }
 
-// `language` is the translation's name, empty for English: it picks the numerals' digits.
-std::vector<WebShape> ClockFace(int hour, int min, const std::string &language)
+// `locale`, here and below, picks the digits numbers are written in: the player's language that
+// chose the translation (see ChosenLocale), or the translation's name, empty for English.
+std::vector<WebShape> ClockFace(int hour, int min, const std::string &locale)
 {
     std::vector<WebShape> shapes;
     for (const tavimo::ClockShape &s :
-        tavimo::ClockFace(hour, min, tavimo::SchoolDigitZero(language))) {
+        tavimo::ClockFace(hour, min, tavimo::SchoolDigitZero(locale))) {
         const char *kind = s.kind == tavimo::ClockShape::Kind::Ellipse ? "ellipse"
             : s.kind == tavimo::ClockShape::Kind::Text                 ? "text"
                                                                        : "line";
@@ -78,13 +80,13 @@ struct WebOutcome {
 };
 
 // The page's run of the quiz. translate(english, n) gives one of the core's texts in the
-// player's language (asked for only while it is made); language picks the digits.
+// player's language (asked for only while it is made); locale picks the digits.
 class WebQuizSession {
 public:
-    WebQuizSession(const val &translate, const std::string &language)
+    WebQuizSession(const val &translate, const std::string &locale)
         : m_session([&translate](std::string_view english,
                         int n) { return translate(std::string(english), n).as<std::string>(); },
-            tavimo::SchoolDigitZero(language))
+            tavimo::SchoolDigitZero(locale))
     {
     }
 
@@ -110,15 +112,25 @@ private:
     tavimo::QuizSession m_session;
 };
 
-std::string RevealText(int hour, int min, const std::string &pattern, const std::string &language)
+std::string RevealText(int hour, int min, const std::string &pattern, const std::string &locale)
 {
-    return tavimo::RevealText({hour, min}, pattern, tavimo::SchoolDigitZero(language));
+    return tavimo::RevealText({hour, min}, pattern, tavimo::SchoolDigitZero(locale));
 }
 
 std::string ScoreText(
-    int correct, int judged, const std::string &pattern, const std::string &language)
+    int correct, int judged, const std::string &pattern, const std::string &locale)
 {
-    return tavimo::ScoreText(correct, judged, pattern, tavimo::SchoolDigitZero(language));
+    return tavimo::ScoreText(correct, judged, pattern, tavimo::SchoolDigitZero(locale));
+}
+
+std::string WithDigits(const std::string &text, const std::string &locale)
+{
+    return tavimo::WithDigits(text, tavimo::SchoolDigitZero(locale));
+}
+
+std::string ChosenLocale(const std::vector<std::string> &preferred, const std::string &translation)
+{
+    return tavimo::ChosenLocale(preferred, translation);
 }
 
 std::string CueFile(bool applause)
@@ -196,6 +208,8 @@ EMSCRIPTEN_BINDINGS(tavimo_core)
     function("clockFace", &ClockFace);
     function("revealText", &RevealText);
     function("scoreText", &ScoreText);
+    function("withDigits", &WithDigits);
+    function("chosenLocale", &ChosenLocale);
     function("cueFile", &CueFile);
     function(
         "soundSwitchCaption", +[](bool on) { return std::string(tavimo::SoundSwitchCaption(on)); });

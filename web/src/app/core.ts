@@ -49,13 +49,16 @@ interface Vector<T> {
 
 export interface CoreModule {
   Strings: new () => Vector<string>;
-  // language: the translation's name, empty for English; it picks the digits numbers are written in.
-  clockFace(hour: number, min: number, language: string): Vector<Shape>;
+  // locale, here and below, picks the digits numbers are written in: the player's language that
+  // chose the translation (chosenLocale), or the translation's name, empty for English.
+  clockFace(hour: number, min: number, locale: string): Vector<Shape>;
   // translate(english, n): one of the core's texts in the player's language, n choosing among the
-  // forms of one that changes with a number (-1 for the others); language picks the digits.
-  QuizSession: new (translate: (english: string, n: number) => string, language: string) => QuizSession;
-  revealText(hour: number, min: number, pattern: string, language: string): string;
-  scoreText(correct: number, judged: number, pattern: string, language: string): string;
+  // forms of one that changes with a number (-1 for the others).
+  QuizSession: new (translate: (english: string, n: number) => string, locale: string) => QuizSession;
+  revealText(hour: number, min: number, pattern: string, locale: string): string;
+  scoreText(correct: number, judged: number, pattern: string, locale: string): string;
+  withDigits(text: string, locale: string): string; // its digits 0-9 in the school's
+  chosenLocale(preferred: Vector<string>, translation: string): string;
   cueFile(applause: boolean): string;
   soundSwitchCaption(soundOn: boolean): string;
   chooseTranslation(preferred: Vector<string>, shipped: Vector<string>): string;
@@ -69,8 +72,8 @@ export interface CoreModule {
 }
 
 // The core's clock as a plain array (the core's list is freed at once).
-export function clockShapes(core: CoreModule, time: Time, language: string): Shape[] {
-  const list = core.clockFace(time.hour, time.min, language);
+export function clockShapes(core: CoreModule, time: Time, locale: string): Shape[] {
+  const list = core.clockFace(time.hour, time.min, locale);
   try {
     return Array.from({ length: list.size() }, (_, i) => list.get(i));
   } finally {
@@ -78,19 +81,30 @@ export function clockShapes(core: CoreModule, time: Time, language: string): Sha
   }
 }
 
+function toVector(core: CoreModule, values: readonly string[]): Vector<string> {
+  const vector = new core.Strings();
+  values.forEach((value) => vector.push_back(value));
+  return vector;
+}
+
 export function chooseLanguage(core: CoreModule, preferred: readonly string[], shipped: readonly string[]): string {
-  const toVector = (values: readonly string[]) => {
-    const vector = new core.Strings();
-    values.forEach((value) => vector.push_back(value));
-    return vector;
-  };
-  const p = toVector(preferred);
-  const s = toVector(shipped);
+  const p = toVector(core, preferred);
+  const s = toVector(core, shipped);
   try {
     return core.chooseTranslation(p, s);
   } finally {
     p.delete();
     s.delete();
+  }
+}
+
+// Which of the player's languages chose the translation, for its school digits ("ar-MA": 0-9).
+export function chosenLocale(core: CoreModule, preferred: readonly string[], translation: string): string {
+  const p = toVector(core, preferred);
+  try {
+    return core.chosenLocale(p, translation);
+  } finally {
+    p.delete();
   }
 }
 

@@ -1,5 +1,5 @@
 import { drawClock } from './clock.js';
-import { chooseLanguage, clockShapes, fontFamily, type CoreModule } from './core.js';
+import { chooseLanguage, chosenLocale, clockShapes, fontFamily, type CoreModule } from './core.js';
 import { CuePlayer } from './cues.js';
 import { Quiz, type Layout } from './quiz.js';
 import { Texts, type Entries } from './texts.js';
@@ -71,7 +71,11 @@ async function start(): Promise<void> {
   ]);
   const language = chooseLanguage(core, navigator.languages, shipped);
   const translation = language ? `data/i18n/${language}.json` : null;
-  const texts = new Texts(language, translation ? await json<Entries>(translation) : {});
+  const texts = new Texts(
+    language,
+    translation ? await json<Entries>(translation) : {},
+    chosenLocale(core, navigator.languages, language),
+  );
 
   const cues = new CuePlayer();
   const cuesFetched = cues.prefetch([core.cueFile(true), core.cueFile(false)]);

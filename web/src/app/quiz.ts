@@ -46,7 +46,7 @@ export class Quiz {
     private readonly texts: Texts,
     private readonly cues: CuePlayer,
   ) {
-    this.session = new core.QuizSession((english, n) => texts.tr('Quiz', english, n), texts.language);
+    this.session = new core.QuizSession((english, n) => texts.tr('Quiz', english, n), texts.locale);
     const doc = stage.ownerDocument;
     // The page speaks the player's language: its tag for the browser's choice of forms and
     // hyphenation, its direction, and its script's faces.
@@ -112,7 +112,8 @@ export class Quiz {
 
     this.hint = control(doc.createElement('p'), 'Label3');
     this.hint.style.setProperty('--h', 'auto');
-    this.hint.textContent = tr(ui('Label3').text);
+    // Its example times in the school's digits, as the clock and the score write them.
+    this.hint.textContent = core.withDigits(tr(ui('Label3').text), texts.locale);
 
     this.score = control(doc.createElement('output'), 'lblCorrect', false);
     this.score.setAttribute('aria-live', 'polite');
@@ -256,7 +257,7 @@ export class Quiz {
     if (!context) return;
     context.setTransform(this.canvas.width / this.clockSize, 0, 0, this.canvas.height / this.clockSize, 0, 0);
     context.clearRect(0, 0, this.clockSize, this.clockSize);
-    drawClock(context, clockShapes(this.core, this.session.question(), this.texts.language), this.family);
+    drawClock(context, clockShapes(this.core, this.session.question(), this.texts.locale), this.family);
   }
 
   private answerBox(): HTMLInputElement {

@@ -18,6 +18,9 @@ export class Texts {
   constructor(
     readonly language: string, // empty: English
     private readonly entries: Entries = {},
+    // The player's language that chose this one, which picks the digits numbers are written in
+    // (see chosenLocale); the language itself unless told.
+    readonly locale: string = language,
   ) {}
 
   // The text in the player's language, or the English source where it has none; for a text with

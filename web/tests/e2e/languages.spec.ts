@@ -38,11 +38,34 @@ test.describe('Arabic', () => {
     const hour = await page.locator('#edHour').boundingBox();
     const min = await page.locator('#edMin').boundingBox();
     expect(hour!.x).toBeLessThan(min!.x);
-    const { hour: h, min: m } = await readClock(page);
-    await answer(page, h, m);
-    await expect(score(page)).toHaveText('صحيح: 1/1');
   });
 });
+
+// One Arabic translation, the digits the player's region teaches first: Egypt's Arabic-Indic, the
+// Maghreb's 0-9, in the hint's examples, the score and the revealed time.
+const kArabicRegions = [
+  { locale: 'ar-EG', digits: '٠١٢٣٤٥٦٧٨٩' },
+  { locale: 'ar-MA', digits: '0123456789' },
+];
+
+for (const { locale, digits } of kArabicRegions) {
+  test.describe(locale, () => {
+    test.use({ locale });
+    test(`Arabic from ${locale} writes the numbers in the digits its schools teach first`, async ({ page }) => {
+      const written = (n: number | string) => String(n).replace(/[0-9]/g, (d) => digits[Number(d)]);
+      await page.goto('/');
+      await pastSplash(page);
+      await expect(page.locator('#Label3')).toContainText(written('2:55'));
+      const right = await readClock(page);
+      await answer(page, right.hour, right.min);
+      await expect(score(page)).toHaveText(`صحيح: ${written(1)} من ${written(1)}`);
+      const wrong = await readClock(page);
+      await answer(page, (wrong.hour % 12) + 1, wrong.min);
+      await expect(page.locator('#messageText')).toContainText(written(String(wrong.min).padStart(2, '0')));
+      await expect(page.locator('#messageText')).toContainText(written(wrong.hour));
+    });
+  });
+}
 
 // Where the browser's language is not one Tavimo speaks as it stands.
 const kFallbacks = [
@@ -75,7 +98,7 @@ test.describe("the browser's languages, in their order", () => {
 });
 
 // The zero of the digits each language's schools teach first, where that is not 0.
-const kSchoolZeros: Record<string, string> = { fa: '۰', bn: '০', my: '၀', km: '០', ne: '०', mr: '०' };
+const kSchoolZeros: Record<string, string> = { ar: '٠', fa: '۰', bn: '০', my: '၀', km: '០', ne: '०', mr: '०' };
 
 test('every language: its tag and direction, its texts whole in their places, numbers in its school digits', async ({
   page,
