@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(CentredTopLeft, CentresAndTruncates)
@@ -31,7 +33,7 @@ TEST(CentredTopLeft, NeverStartsOffScreen)
 namespace {
 
 struct FitCase {
-    const char *screen;
+    const char *name;
     tavimo::Extent freeArea;
     bool scrolls;
     tavimo::Extent restored;
@@ -45,19 +47,20 @@ TEST_P(FitWindow, KeepsTheDesignWhereItFitsAndScrollsWithinTheScreenWhereNot)
 {
     const FitCase &c = GetParam();
     const tavimo::WindowFit fit = tavimo::FitWindow(c.freeArea, {10, 40}, {775, 525}, {800, 600});
-    EXPECT_EQ(fit.scrolls, c.scrolls) << c.screen;
-    EXPECT_EQ(fit.restored, c.restored) << c.screen;
-    EXPECT_EQ(fit.largest, c.largest) << c.screen;
+    EXPECT_EQ(fit.scrolls, c.scrolls) << c.name;
+    EXPECT_EQ(fit.restored, c.restored) << c.name;
+    EXPECT_EQ(fit.largest, c.largest) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FitWindow,
-    testing::Values(FitCase {"1920 x 1080", {1920, 1050}, false, {775, 525}, {800, 600}},
-        FitCase {"800 x 600 with a panel", {800, 570}, false, {775, 525}, {790, 530}},
-        FitCase {"just the restored design", {785, 565}, false, {775, 525}, {775, 525}},
-        FitCase {"one pixel short in height", {785, 564}, true, {775, 524}, {775, 524}},
-        FitCase {"one pixel short in width", {784, 565}, true, {774, 525}, {774, 525}},
-        FitCase {"800 x 600 at a scale of 1.5", {533, 400}, true, {523, 360}, {523, 360}},
-        FitCase {"1280 x 1024 at a scale of 2", {640, 512}, true, {630, 472}, {630, 472}},
-        FitCase {"smaller than the frame", {8, 30}, true, {1, 1}, {1, 1}}));
+    testing::Values(FitCase {"FullHd1920x1080", {1920, 1050}, false, {775, 525}, {800, 600}},
+        FitCase {"Svga800x600WithAPanel", {800, 570}, false, {775, 525}, {790, 530}},
+        FitCase {"JustTheRestoredDesign", {785, 565}, false, {775, 525}, {775, 525}},
+        FitCase {"OnePixelShortInHeight", {785, 564}, true, {775, 524}, {775, 524}},
+        FitCase {"OnePixelShortInWidth", {784, 565}, true, {774, 525}, {774, 525}},
+        FitCase {"Svga800x600AtScale1_5", {533, 400}, true, {523, 360}, {523, 360}},
+        FitCase {"Sxga1280x1024AtScale2", {640, 512}, true, {630, 472}, {630, 472}},
+        FitCase {"SmallerThanTheFrame", {8, 30}, true, {1, 1}, {1, 1}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
