@@ -7,17 +7,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
+source "$root/scripts/presets.sh"
 out=$root/build-web
 "$root/scripts/setup.sh" web >&2
 
-# Debian's emscripten: its JavaScript parser lives in Debian's node module folder, and it runs with
-# Debian's own python3 (another one earlier on the PATH may be a slow wrapper); node 18 and later
-# must not fetch the test's wasm file as a URL.
-export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
-emcmake cmake -S "$root/web/core" -B "$out/core" -DBUILD_TESTING="${TAVIMO_WEB_TESTS:-OFF}" \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" 2>&1 >/dev/null \
-    | { grep -v '^configure: ' || true; } >&2
-cmake --build "$out/core" --parallel "$build_jobs" >&2
+# The web preset: Debian's emscripten, whose JavaScript parser lives in Debian's node module
+# folder, run with Debian's own python3 (another one earlier on the PATH may be a slow wrapper);
+# node, the tests' emulator, from 18 on must not fetch the test's wasm file as a URL.
+preset_configure web "$out/core" -DBUILD_TESTING="${TAVIMO_WEB_TESTS:-OFF}" >/dev/null
+(cd "$root" && cmake --build --preset web --parallel "$build_jobs") >&2
 
 (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error >&2 \
     && npx tsc -p tsconfig.json && npx tsc -p tsconfig.sw.json)

@@ -8,12 +8,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
+source "$root/scripts/presets.sh"
 out=$root/build-windows
 qt=$("$root/scripts/build-cross-qt.sh" | tail -n 1)
 mingw=x86_64-w64-mingw32
 
-"$qt/bin/qt-cmake" -G Ninja -S "$root" -B "$out/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$out/build" --parallel "$build_jobs"
+# The windows preset takes its Qt's toolchain from here.
+export TAVIMO_WINDOWS_QT=$qt
+preset_configure windows "$out/build" >/dev/null
+(cd "$root" && cmake --build --preset windows --parallel "$build_jobs")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
 
 # The folder the program runs from: the program, its sounds, Qt and the MinGW runtime beside it.

@@ -8,28 +8,28 @@ source "$root/scripts/jobs.sh"
 source "$root/scripts/stages.sh"
 "$root/scripts/setup.sh"
 
-asan_build=$root/build-asan
-stage "sanitizer build" env TAVIMO_BUILD_DIR="$asan_build" "$root/scripts/build.sh" -DTAVIMO_SANITIZE=ON \
-    -DBUILD_TESTING=ON
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The real program started by the end-to-end tests runs without leak checking: LeakSanitizer's
-# own tracer crashes (signal 11) at the exit of that multi-threaded program in some runs, which
-# is not a leak but fails the run. Every other test keeps it.
-# Packaging is checked by the test command; a sanitized program adds nothing to it.
+source "$root/scripts/presets.sh"
+cd "$root"
+
+sanitizer_build() {
+    preset_configure asan "$root/build-asan" >/dev/null \
+        && cmake --build --preset asan --parallel "$build_jobs"
+}
+stage "sanitizer build" sanitizer_build
+# The sanitizers' options are in the asan test presets. The real program started by the
+# end-to-end tests runs without leak checking (asan-real-program): LeakSanitizer's own tracer
+# crashes (signal 11) at the exit of that multi-threaded program in some runs, which is not a leak
+# but fails the run. Every other test keeps it. Packaging is checked by the test command; a
+# sanitized program adds nothing to it.
 sanitizer_suite() {
-    (cd "$asan_build" && ctest --output-on-failure --parallel "$(nproc)" --label-exclude real-program \
-        --exclude-regex '^install_and_package$') \
-        && (cd "$asan_build" && ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 \
-            ctest --output-on-failure --parallel "$(nproc)" --label-regex real-program)
+    ctest --preset asan --parallel "$(nproc)" && ctest --preset asan-real-program --parallel "$(nproc)"
 }
 stage "sanitizer suite" sanitizer_suite
 
 fuzz_build=$root/build-fuzz
 fuzz() {
-    CXX=clang++ cmake -S "$root/tests/fuzz" -B "$fuzz_build" >/dev/null \
-        && cmake --build "$fuzz_build" --parallel "$build_jobs" || return
+    preset_configure fuzz "$fuzz_build" >/dev/null \
+        && cmake --build --preset fuzz --parallel "$build_jobs" || return
     local corpus status=0
     corpus=$(mktemp -d)
     cp "$root"/tests/fuzz/corpus/* "$corpus"/

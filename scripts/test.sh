@@ -4,7 +4,7 @@
 # (TAVIMO_SKIP_WINDOWS=1 leaves that part out). Prints each stage's time and the total.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TAVIMO_BUILD_DIR:-$root/build}
+build=$(realpath -m "${TAVIMO_BUILD_DIR:-$root/build}")
 source "$root/scripts/stages.sh"
 if [[ ${TAVIMO_SKIP_WINDOWS:-} != 1 ]]; then
     # The first run builds Qt for Windows, the longest stage by far (nothing once it is cached).
@@ -19,7 +19,8 @@ if [[ ${TAVIMO_SKIP_WINDOWS:-} != 1 ]]; then
     stage "Windows set-up" "$root/scripts/setup.sh" windows
 fi
 stage "Linux build" "$root/scripts/build.sh" -DBUILD_TESTING=ON
-stage "Linux tests" bash -c 'cd "$1" && ctest --output-on-failure --parallel "$(nproc)"' - "$build"
+stage "Linux tests" bash -c 'cd "$1" && ctest --preset dev --test-dir "$2" --parallel "$(nproc)"' - \
+    "$root" "$build"
 if [[ ${TAVIMO_SKIP_WEB:-} != 1 ]]; then
     "$root/scripts/test-web.sh"
 fi
