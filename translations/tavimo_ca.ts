@@ -85,14 +85,14 @@ The button a child presses to have the answer checked; keep it short, it is 146 
     <message>
         <source>Enter Time:</source>
         <extracomment>The question above the two answer boxes, for a child of 6 to 9: what time does the clock show?</extracomment>
-        <translation>Quina hora?</translation>
+        <translation>Quina hora és?</translation>
     </message>
     <message>
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
         <translation>Els minuts van de 5 en&#xa0;5
-Per exemple 2:55, mai&#xa0;2:53</translation>
+Per exemple: 2:55, mai&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>

@@ -55,7 +55,7 @@
     <message>
         <source>Tavimo could not start. Please load the page again.</source>
         <extracomment>Shown in the web page in place of its opening picture when a file of the page could not be loaded or the quiz could not start. Read by a child of 6 to 9 and the grown-up helping: short, plain words.</extracomment>
-        <translation>Tavimo no pudo abrir. Vuelve a cargar la página.</translation>
+        <translation>Tavimo no se pudo abrir. Vuelve a cargar la página.</translation>
     </message>
     <message>
         <source>The clock</source>

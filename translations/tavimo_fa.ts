@@ -34,7 +34,7 @@
     <message>
         <source>Correct: %1/%2</source>
         <extracomment>The score line: %1 right answers of %2 given. The same word as the score line&apos;s caption &quot;Correct:&quot; before the first answer.</extracomment>
-        <translation>درست: %1/%2</translation>
+        <translation>درست: %1 از %2</translation>
     </message>
     <message>
         <source>Turn Sound Off</source>

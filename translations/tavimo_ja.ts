@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>数字ではないよ。こたえを消すから、もう一度やってみてね。</translation>
+        <translation>数字じゃないよ。こたえを消すから、もう一度やってみてね。</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>
@@ -90,8 +90,8 @@ The button a child presses to have the answer checked; keep it short, it is 146 
         <source>Minute Answer Will Be Divisible by 5
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
-        <translation>分は 5 ずつふえます
-2:55 はあるよ。2:53 はないよ</translation>
+        <translation>分は 5 ずつ ふえるよ
+2:55 は あるけど、2:53 は ないよ</translation>
     </message>
     <message>
         <source>Correct:</source>

@@ -85,7 +85,7 @@ The button a child presses to have the answer checked; keep it short, it is 146 
     <message>
         <source>Enter Time:</source>
         <extracomment>The question above the two answer boxes, for a child of 6 to 9: what time does the clock show?</extracomment>
-        <translation>Vilken tid?</translation>
+        <translation>Klockan är:</translation>
     </message>
     <message>
         <source>Minute Answer Will Be Divisible by 5

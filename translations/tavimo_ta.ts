@@ -40,12 +40,12 @@
     <message>
         <source>Turn Sound Off</source>
         <extracomment>A link-style switch; it names what a click does, not how the sound is now.</extracomment>
-        <translation>ஒலி நிறுத்து</translation>
+        <translation>ஒலியை நிறுத்து</translation>
     </message>
     <message>
         <source>Turn Sound On</source>
         <extracomment>A link-style switch; it names what a click does, not how the sound is now.</extracomment>
-        <translation>ஒலி இயக்கு</translation>
+        <translation>ஒலியை இயக்கு</translation>
     </message>
     <message>
         <source>Tavimo needs a graphical display, and none was found: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>

@@ -91,7 +91,7 @@ The button a child presses to have the answer checked; keep it short, it is 146 
 Example: 2:55 But Never 2:53</source>
         <extracomment>A hint for a child of 6 to 9 under the answer boxes: the minutes are always 0, 5, 10 ... 55. Two short lines, about 178 px wide each in a small font.</extracomment>
         <translation>Số phút luôn là 0, 5, 10, 15…
-Ví dụ: 2:55, không bao giờ là&#xa0;2:53</translation>
+Ví dụ: 2:55, không phải&#xa0;2:53</translation>
     </message>
     <message>
         <source>Correct:</source>
