@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Wannan ba lamba ba ce. Za a goge akwatunan. Sake gwadawa.</translation>
+        <translation>Wannan ba lamba ba ce. Za a goge akwatunan. Sake&#xa0;gwadawa.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>

@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>数字じゃないよ。こたえを消すから、もう一度やってみてね。</translation>
+        <translation>数字じゃないよ。こたえを消すから、も&#x2060;う&#x2060;一&#x2060;度&#x2060;や&#x2060;っ&#x2060;て&#x2060;み&#x2060;て&#x2060;ね。</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>

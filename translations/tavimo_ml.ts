@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>ഇത് ഒരു സംഖ്യയല്ല. കള്ളികൾ ശൂന്യമാകും, വീണ്ടും ശ്രമിക്കൂ.</translation>
+        <translation>ഇത് ഒരു സംഖ്യയല്ല. കള്ളികൾ ശൂന്യമാകും, വീണ്ടും&#xa0;ശ്രമിക്കൂ.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>

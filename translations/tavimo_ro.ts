@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Asta nu e un număr. Căsuțele vor fi golite. Mai încearcă o dată.</translation>
+        <translation>Asta nu e un număr. Căsuțele vor fi golite. Mai încearcă&#xa0;o&#xa0;dată.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>

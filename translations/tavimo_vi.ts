@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Đó không phải là số. Các ô trả lời sẽ được xóa, hãy thử lại nhé.</translation>
+        <translation>Đó không phải là số. Các ô trả lời sẽ được xóa, hãy thử&#xa0;lại&#xa0;nhé.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>

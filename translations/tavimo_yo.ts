@@ -22,7 +22,7 @@
     <message>
         <source>Something Other Than A Number Was Entered - The Answer Boxes Are Cleared - Please Try Again</source>
         <extracomment>Shown to a child of 6 to 9 in a message box when a box holds something that is not a number.</extracomment>
-        <translation>Èyí kì í ṣe nọ́mbà. A ó pa àwọn àpótí rẹ́. Gbìyànjú lẹ́ẹ̀kan sí i.</translation>
+        <translation>Èyí kì í ṣe nọ́mbà. A ó pa àwọn àpótí rẹ́. Gbìyànjú lẹ́ẹ̀kan&#xa0;sí&#xa0;i.</translation>
     </message>
     <message numerus="yes">
         <source>The Time Is: %1 : %2</source>

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
@@ -79,6 +80,36 @@ QString WrappedLineStarts(const QString &text, const QFont &font, int width)
         layout.endLayout();
     }
     return starts;
+}
+
+// Where the last line the text wraps into at the width begins.
+qsizetype LastLineStart(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    qsizetype start = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        start = line.textStart();
+    }
+    layout.endLayout();
+    return start;
+}
+
+// How many words the text holds, as Qt finds them (in Japanese, a kana or a kanji is one).
+int Words(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    int words = 0;
+    for (qsizetype start = 0, end; (end = finder.toNextBoundary()) != -1; start = end)
+        words += std::any_of(
+                     text.begin() + start, text.begin() + end, [](QChar c) { return c.isLetter(); })
+            ? 1
+            : 0;
+    return words;
 }
 
 // Every character of the text that is a digit of some script is one of the digits that start
@@ -275,14 +306,18 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
         kRightToLeft.contains(language) ? Qt::RightToLeft : Qt::LeftToRight);
     QCOMPARE(StraysFromDesign(window), QString());
 
-    // The layout, as rendered; TAVIMO_SHOTS=folder keeps it for a reader's eye, with the reveal.
+    // The layout, as rendered; TAVIMO_SHOTS=folder keeps it for a reader's eye, with the reveal
+    // and the input error.
     const QImage shot = window.grab().toImage();
     if (const QString folder = qEnvironmentVariable("TAVIMO_SHOTS"); !folder.isEmpty()) {
         QVERIFY(shot.save(folder + "/" + language + "-window.png"));
-        QMessageBox reveal(QMessageBox::Information, "Tavimo", messages.at(0), QMessageBox::Ok);
-        reveal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reveal));
-        QVERIFY(reveal.grab().save(folder + "/" + language + "-reveal.png"));
+        for (const auto &[text, name] :
+            {std::pair {messages.at(0), "reveal"}, {messages.at(1), "error"}}) {
+            QMessageBox box(QMessageBox::Information, "Tavimo", text, QMessageBox::Ok);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QVERIFY(box.grab().save(folder + "/" + language + "-" + name + ".png"));
+        }
     }
     for (const char *name : {"Label1", "Label2", "Label3", "lblSound", "lblCorrect"}) {
         QLabel *l = label(name);
@@ -302,12 +337,20 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     const QFontMetrics scoreFont(lblCorrect->font());
     const QString longestScore = QString::fromStdString(
         tavimo::ScoreText(999, 999, Translated(tavimo::kScorePattern).toStdString()));
-    QVERIFY2(lblCorrect->x() + scoreFont.horizontalAdvance(longestScore) < client.width(),
-        qPrintable(longestScore));
+    const int scoreRight = lblCorrect->x() + scoreFont.horizontalAdvance(longestScore);
+    QVERIFY2(scoreRight < client.width(),
+        qPrintable(QStringLiteral("%1 ends at %2 px of %3")
+                       .arg(longestScore)
+                       .arg(scoreRight)
+                       .arg(client.width())));
     const QFontMetrics soundFont(lblSound->font());
     for (std::string_view caption : {tavimo::kSoundOffCaption, tavimo::kSoundOnCaption})
         QVERIFY(lblSound->x() + soundFont.horizontalAdvance(Translated(caption)) < client.width());
-    QVERIFY2(btnSubmit->sizeHint().width() <= btnSubmit->width(), qPrintable(btnSubmit->text()));
+    QVERIFY2(btnSubmit->sizeHint().width() <= btnSubmit->width(),
+        qPrintable(QStringLiteral("%1 needs %2 px of %3")
+                       .arg(btnSubmit->text())
+                       .arg(btnSubmit->sizeHint().width())
+                       .arg(btnSubmit->width())));
     // Ink of the prompt shows where the prompt is.
     int ink = 0;
     for (int x = label("Label1")->x(); x < label("Label1")->geometry().right(); ++x)
@@ -323,6 +366,17 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
         const QString ok = box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&'));
         QCOMPARE(ok, translator.translate("QPlatformTheme", "OK"));
         QCOMPARE(Boxes(ok, box.font()), 0);
+        // No word is left alone on its last line ("ね。" under a line of Japanese), unless it is
+        // a sentence of its own.
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto *label = box.findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(label);
+        const qsizetype start = LastLineStart(text, label->font(), label->contentsRect().width());
+        QTextBoundaryFinder sentences(QTextBoundaryFinder::Sentence, text);
+        sentences.setPosition(start);
+        QVERIFY2(Words(text.sliced(start)) > 1 || sentences.isAtBoundary(),
+            qPrintable(QStringLiteral("alone on the last line: ") + text.sliced(start)));
     }
 }
 
