@@ -26,6 +26,9 @@ packages=(
   weston kwin-wayland mutter dbus
   # install checks and packaging
   desktop-file-utils appstream dpkg-dev file lintian
+  # install checks: the menu's and the software centre's own lookup of a translated text, and
+  # the list of locales glibc knows
+  python3-gi gir1.2-glib-2.0 gir1.2-appstream-1.0 locales
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
 )
