@@ -1,11 +1,13 @@
 #include "windowstate.h"
 
+#include "displayenvironment.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
 void ShowMainWindow(QWidget &window)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!tavimo::IsWaylandPlatform(QGuiApplication::platformName().toStdString())) {
         window.showMaximized();
         return;
     }

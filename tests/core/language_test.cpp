@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -59,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Players, Translation,
         Choice {"Filipino", {"fil-PH"}, "fil"}, Choice {"Tagalog", {"tl_PH.UTF-8"}, "fil"},
         Choice {"EnglishFirstStaysEnglish", {"en-GB", "de"}, ""},
         Choice {"EnglishAfterAnother", {"ko-KR", "en-US"}, "ko"}, Choice {"CLocale", {"C"}, ""},
+        Choice {"CLocaleBeforeAnother", {"C", "de"}, ""},
+        Choice {"CUtf8BeforeAnother", {"C.UTF-8", "fr"}, ""},
+        Choice {"PosixBeforeAnother", {"POSIX", "de"}, ""},
         Choice {"NothingSpoken", {"gl", "eu"}, ""}, Choice {"NoLanguagesAtAll", {}, ""},
         Choice {"EmptyAndOddNames", {"", "-", "_x", "sw-KE"}, "sw"}),
     [](const testing::TestParamInfo<Choice> &info) { return std::string(info.param.name); });
@@ -97,6 +101,38 @@ TEST(ChosenLocale, IsTheFirstOfThePlayersLanguagesThatChoseTheTranslation)
     EXPECT_EQ(tavimo::ChosenLocale({{"es-MX"}}, "es_419"), "es-MX");
     EXPECT_EQ(tavimo::ChosenLocale({{"en-US"}}, ""), ""); // English
 }
+
+struct Faces {
+    const char *translation;
+    std::vector<std::string_view> faces; // empty: the platform's usual face
+};
+
+void PrintTo(const Faces &faces, std::ostream *out)
+{
+    *out << faces.translation;
+}
+
+class TranslationFaces : public testing::TestWithParam<Faces> { };
+
+// Han characters take different forms in Japan, Korea, China and Taiwan, and one face carries
+// one country's forms: a Japanese child reading Chinese forms is reading the wrong characters.
+TEST_P(TranslationFaces, DrawEachLanguageInItsOwnForms)
+{
+    const auto faces = tavimo::TranslationFaces(GetParam().translation);
+    EXPECT_EQ(std::vector<std::string_view>(faces.begin(), faces.end()), GetParam().faces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFaces,
+    testing::Values(Faces {"ja", {"Noto Sans CJK JP", "Yu Gothic UI"}},
+        Faces {"zh_CN", {"Noto Sans CJK SC", "Microsoft YaHei"}},
+        Faces {"zh_TW", {"Noto Sans CJK TC", "Microsoft JhengHei"}},
+        Faces {"ko", {"Noto Sans CJK KR", "Malgun Gothic"}},
+        Faces {"ar", {"Noto Naskh Arabic", "Segoe UI"}},
+        Faces {"hi", {"Noto Sans Devanagari", "Nirmala UI"}},
+        Faces {"th", {"Noto Sans Thai", "Leelawadee UI"}}, Faces {"de", {}}, Faces {"", {}}),
+    [](const testing::TestParamInfo<Faces> &info) {
+        return info.param.translation[0] ? std::string(info.param.translation) : "English";
+    });
 
 TEST(Translation, ChineseIsNotTakenForItsOtherScript)
 {
