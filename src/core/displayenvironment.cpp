@@ -17,9 +17,8 @@ bool NamesADisplay(
     // Qt tries the platforms of a list ("wayland;xcb") in turn: one that can open will do.
     while (!qpaPlatform.empty()) {
         const std::size_t end = std::min(qpaPlatform.find(';'), qpaPlatform.size());
-        const std::string_view entry = qpaPlatform.substr(0, end);
+        const std::string_view name = qpaPlatform.substr(0, end); // options and all
         qpaPlatform.remove_prefix(std::min(end + 1, qpaPlatform.size()));
-        const std::string_view name = entry.substr(0, entry.find(':')); // options follow a colon
         if (name.empty())
             continue;
         if (name.starts_with("xcb")       ? !x11Display.empty()
