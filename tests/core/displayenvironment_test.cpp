@@ -15,6 +15,11 @@ struct DisplayCase {
     bool named;
 };
 
+void PrintTo(const DisplayCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class NamesADisplay : public testing::TestWithParam<DisplayCase> { };
 
 TEST_P(NamesADisplay, FromTheEnvironment)
@@ -38,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Environments, NamesADisplay,
         DisplayCase {
             "XcbThenWaylandEglWithWaylandDisplay", "xcb;wayland-egl", "", "wayland-0", true},
         DisplayCase {"ListEndingInOffscreen", "wayland;offscreen", "", "", true},
+        DisplayCase {"EmptyEntryThenXcbWithoutX11Display", ";xcb", "", "wayland-0", false},
         DisplayCase {"Offscreen", "offscreen", "", "", true},
         DisplayCase {"OffscreenWithOptions", "offscreen:configfile=x.json", "", "", true}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -50,7 +56,7 @@ struct PlatformCase {
 
 void PrintTo(const PlatformCase &c, std::ostream *out)
 {
-    *out << '"' << c.platform << '"';
+    *out << c.name;
 }
 
 class IsWaylandPlatform : public testing::TestWithParam<PlatformCase> { };
