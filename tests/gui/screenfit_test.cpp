@@ -14,6 +14,7 @@ class ScreenFitTest : public QObject {
 
 private slots:
     void windowStaysWithinTheScreenAndScrollsToEveryControl();
+    void restoredFrameIsCentredAndGrowsNoLargerThanTheScreen();
 };
 
 void ScreenFitTest::windowStaysWithinTheScreenAndScrollsToEveryControl()
@@ -55,6 +56,39 @@ void ScreenFitTest::windowStaysWithinTheScreenAndScrollsToEveryControl()
                 >= area.bottom() + 1,
             qPrintable(label->objectName()));
     }
+}
+
+// Restored, the frame stands in the middle of the screen; dragged as large as it goes, it stays
+// within the free area, the window manager's frame around it included.
+void ScreenFitTest::restoredFrameIsCentredAndGrowsNoLargerThanTheScreen()
+{
+    TfrmMain window;
+    window.setMessageSink([](const QString &) {});
+    const ScreenFit fit(window, window.size());
+    QWidget &shown = fit.topLevel();
+    QVERIFY2(&shown != &window, "the design scrolls on this screen");
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+
+    const QRect freeArea = shown.screen()->availableGeometry();
+    const QRect frame = shown.frameGeometry();
+    const QPoint offCentre = frame.center() - freeArea.center();
+    const int margin = frame.width() - shown.width(); // the frame's, both sides
+    QVERIFY2(std::abs(offCentre.x()) <= margin && std::abs(offCentre.y()) <= margin,
+        qPrintable(QStringLiteral("frame at %1,%2 %3x%4")
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())));
+    QVERIFY2(frame.width() > freeArea.width() / 2 && frame.height() > freeArea.height() / 2,
+        "the frame takes most of the screen");
+
+    shown.resize(freeArea.size() * 2);
+    QCOMPARE(shown.size(), shown.maximumSize().boundedTo(freeArea.size() * 2));
+    shown.move(freeArea.topLeft());
+    QTRY_COMPARE(shown.frameGeometry().topLeft(), freeArea.topLeft());
+    QVERIFY2(freeArea.contains(shown.frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2 at most").arg(shown.width()).arg(shown.height())));
 }
 
 QTEST_MAIN(ScreenFitTest)
