@@ -1,9 +1,12 @@
 #include "answeredit.h"
 #include "guitestsupport.h"
+#include "screenfit.h"
 #include "unitmain.h"
+#include "windowstate.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 // The main window's settings, keyboard order and the sound label's hover cursor.
@@ -18,6 +21,7 @@ private slots:
     void tabGoesRoundTheAnswerControls();
     void boxesNeverSelectTheirText();
     void soundLabelShowsHandWhileHovered();
+    void opensMaximisedAndGrowsNoLargerThanTheScreen();
 
 private:
     std::unique_ptr<TfrmMain> window;
@@ -120,6 +124,29 @@ void WindowTest::soundLabelShowsHandWhileHovered()
     QTest::mouseMove(window.get(), QPoint(300, 500));
     QTRY_VERIFY(!lblSound->testAttribute(Qt::WA_SetCursor));
     QCOMPARE(lblSound->cursor().shape(), Qt::ArrowCursor);
+}
+
+// As the program opens it: maximised. On a screen 800 wide the design fits, yet a window dragged
+// as wide as its largest size would leave the window manager's frame off the screen.
+void WindowTest::opensMaximisedAndGrowsNoLargerThanTheScreen()
+{
+    window.reset();
+    TfrmMain opened;
+    const ScreenFit fit(opened, opened.size());
+    QCOMPARE(&fit.topLevel(), &opened);
+    ShowMainWindow(opened);
+    QVERIFY(QTest::qWaitForWindowExposed(&opened));
+    QVERIFY(opened.isMaximized());
+
+    const QRect freeArea = opened.screen()->availableGeometry();
+    QCOMPARE(freeArea.width(), 800);
+    opened.showNormal();
+    QTRY_VERIFY(!opened.isMaximized());
+    opened.resize(freeArea.size());
+    opened.move(freeArea.topLeft());
+    QTRY_COMPARE(opened.frameGeometry().topLeft(), freeArea.topLeft());
+    QVERIFY2(freeArea.contains(opened.frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2").arg(opened.width()).arg(opened.height())));
 }
 
 QTEST_MAIN(WindowTest)
