@@ -24,6 +24,12 @@ using namespace std::chrono_literals;
 using Outcome = PulseCuePlayer::Outcome;
 
 struct CueMailbox {
+    explicit CueMailbox(PulseCuePlayer::Patience waits)
+        : patience(waits)
+    {
+    }
+
+    const PulseCuePlayer::Patience patience;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<std::string> request; // the newest cue asked for and not yet taken up
@@ -57,10 +63,7 @@ namespace {
 
 // Cues are short; anything far larger is not one of them and is not read into memory.
 constexpr std::size_t kLargestCueFile = 16 * 1024 * 1024;
-// How long a sound server may take to accept us, and then to accept a cue, before it counts as
-// gone for now; the next cue tries again from the start.
-constexpr auto kConnectTimeout = 1500ms;
-constexpr auto kStreamTimeout = 1500ms;
+constexpr PulseCuePlayer::Patience kPatience {1500ms, 1500ms};
 // A cue goes to the server in pieces of about this size: handed over in one write as large as the
 // whole cue, back-to-back cues made PulseAudio 16 abort (an assertion on its shared memory
 // blocks). Each piece is a whole number of frames, as the server takes nothing else.
@@ -226,7 +229,7 @@ private:
                 return false;
             }
         }
-        const bool ready = waitFor(kConnectTimeout, [this] {
+        const bool ready = waitFor(m_mailbox.patience.connect, [this] {
             switch (pa_context_get_state(m_context)) {
             case PA_CONTEXT_READY:
                 return Progress::Ready;
@@ -272,7 +275,7 @@ private:
                 < 0)
                 return false;
         }
-        return waitFor(kStreamTimeout, [this] {
+        return waitFor(m_mailbox.patience.stream, [this] {
             switch (pa_stream_get_state(m_stream)) {
             case PA_STREAM_READY:
                 return Progress::Ready;
@@ -432,7 +435,12 @@ std::unique_ptr<CuePlayer> MakeCuePlayer()
 }
 
 PulseCuePlayer::PulseCuePlayer()
-    : m_mailbox(std::make_unique<CueMailbox>())
+    : PulseCuePlayer(kPatience)
+{
+}
+
+PulseCuePlayer::PulseCuePlayer(Patience patience)
+    : m_mailbox(std::make_unique<CueMailbox>(patience))
     , m_thread(RunPlayerThread, std::ref(*m_mailbox))
 {
 }

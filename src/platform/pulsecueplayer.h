@@ -15,7 +15,14 @@ struct CueMailbox;
 // destroying the player does not wait on the server either.
 class PulseCuePlayer : public CuePlayer {
 public:
+    // How long the sound server may take to accept the player, and then to accept a cue, before
+    // it counts as gone for now; the next cue tries again from the start.
+    struct Patience {
+        std::chrono::milliseconds connect;
+        std::chrono::milliseconds stream;
+    };
     PulseCuePlayer();
+    explicit PulseCuePlayer(Patience patience); // for tests: the player's own is short
     ~PulseCuePlayer() override;
     PulseCuePlayer(const PulseCuePlayer &) = delete;
     PulseCuePlayer &operator=(const PulseCuePlayer &) = delete;

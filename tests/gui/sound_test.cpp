@@ -128,6 +128,8 @@ const char *Named(Outcome outcome)
 
 // Far longer than anything takes on a busy machine, far shorter than a player that hangs.
 constexpr auto kGenerous = 20s;
+// Patience far beyond the test's: a player that waits its patience out fails the test.
+constexpr PulseCuePlayer::Patience kEndless {1h, 1h};
 
 // Waits until the cue is done with: played to its end, or given up.
 Outcome FinalOutcome(const PulseCuePlayer &player)
@@ -217,6 +219,19 @@ public:
         if (out)
             *out = process.readAllStandardOutput();
         return ran;
+    }
+
+    // The numbers the server gave the clients of that name that are connected to it now.
+    QList<int> clientsNamed(const QString &name) const
+    {
+        QByteArray listing;
+        if (!pactl({"list", "clients"}, &listing))
+            return {};
+        QList<int> numbers;
+        for (const QString &client : QString::fromUtf8(listing).split("Client #"))
+            if (client.contains(QStringLiteral("application.name = \"%1\"").arg(name)))
+                numbers << client.section(QLatin1Char('\n'), 0, 0).toInt();
+        return numbers;
     }
 
     // How far the recording has got, in samples.
@@ -374,6 +389,7 @@ private slots:
     void cuesOfEveryChannelCountAreHeard_data();
     void cuesOfEveryChannelCountAreHeard();
     void stalledServerLeavesThePlayerReadyForTheNextCue();
+    void playerWaitingOnAStalledServerGoesAtOnce_data();
     void playerWaitingOnAStalledServerGoesAtOnce();
     void cleanupTestCase();
 
@@ -610,6 +626,8 @@ void SoundTest::stalledServerLeavesThePlayerReadyForTheNextCue()
     PulseCuePlayer player;
     player.play("Sound/Claps.wav");
     QCOMPARE(Named(FinalOutcome(player)), "Finished"); // connected, and the connection kept
+    const QList<int> stalledConnection = sound->clientsNamed("Tavimo");
+    QCOMPARE(stalledConnection.size(), 1);
     sound->stall();
     player.play("Sound/Oops.wav");
     const Outcome stalled = player.waitForOutcome(kGenerous);
@@ -617,31 +635,56 @@ void SoundTest::stalledServerLeavesThePlayerReadyForTheNextCue()
     QCOMPARE(Named(stalled), "NoServer");
     player.play("Sound/Claps.wav");
     QCOMPARE(Named(FinalOutcome(player)), "Finished");
+    // The next cue came over a fresh connection: the one that stalled is not trusted again.
+    QList<int> connections;
+    const bool fresh = QTest::qWaitFor(
+        [&] {
+            connections = sound->clientsNamed("Tavimo");
+            return connections.size() == 1 && connections != stalledConnection;
+        },
+        20000);
+    QStringList numbers;
+    for (const int number : connections)
+        numbers << QString::number(number);
+    QVERIFY2(fresh,
+        qPrintable(QStringLiteral("connections %1, the stalled one %2")
+                       .arg(numbers.join(QStringLiteral(", ")))
+                       .arg(stalledConnection.first())));
 }
 
-// Closing the program while the player waits for a stalled server to confirm a cue does not wait
-// for the server.
+// Closing the program while the player waits for a stalled server to accept it or to confirm a
+// cue does not wait for the server, however long the player would wait otherwise.
+void SoundTest::playerWaitingOnAStalledServerGoesAtOnce_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("while it connects") << false;
+    QTest::newRow("while it starts a cue") << true;
+}
+
 void SoundTest::playerWaitingOnAStalledServerGoesAtOnce()
 {
+    QFETCH(bool, connected);
     QVERIFY2(startSoundServer(), "a private PulseAudio server, recorded");
     const CueFolder folder(Holding(ToneWav(1, 16, false, 0.2)));
     QVERIFY(folder.made);
     const UsingServer server(*sound);
-    auto player = std::make_unique<PulseCuePlayer>();
-    player->play("Sound/Claps.wav");
-    QCOMPARE(Named(FinalOutcome(*player)), "Finished");
-    // A cue that cannot play ends the finished one's stream. Once the server has let that go and
-    // read all the player sent, the next thing the player sends is the new cue's stream.
-    player->play("Sound/Missing.wav");
-    QCOMPARE(Named(player->waitForOutcome(kGenerous)), "Refused");
-    QByteArray streams;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return sound->pactl({"list", "short", "sink-inputs"}, &streams)
-                && streams.trimmed().isEmpty();
-        },
-        20000));
-    QTRY_COMPARE_WITH_TIMEOUT(UnreadByServer(sound->socket()), 0, 20000);
+    auto player = std::make_unique<PulseCuePlayer>(kEndless);
+    if (connected) {
+        player->play("Sound/Claps.wav");
+        QCOMPARE(Named(FinalOutcome(*player)), "Finished");
+        // A cue that cannot play ends the finished one's stream. Once the server has let that go
+        // and read all the player sent, the next thing the player sends is the new cue's stream.
+        player->play("Sound/Missing.wav");
+        QCOMPARE(Named(player->waitForOutcome(kGenerous)), "Refused");
+        QByteArray streams;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return sound->pactl({"list", "short", "sink-inputs"}, &streams)
+                    && streams.trimmed().isEmpty();
+            },
+            20000));
+        QTRY_COMPARE_WITH_TIMEOUT(UnreadByServer(sound->socket()), 0, 20000);
+    }
 
     sound->stall();
     player->play("Sound/Claps.wav");
@@ -656,7 +699,7 @@ void SoundTest::playerWaitingOnAStalledServerGoesAtOnce()
     }).detach();
     const bool prompt = destroyed.wait_for(kGenerous) == std::future_status::ready;
     sound->resume();
-    QVERIFY2(asked, "the player asked the stalled server for the cue's stream");
+    QVERIFY2(asked, "the player asked the stalled server for a connection or the cue's stream");
     QVERIFY2(prompt, "destroying the waiting player returns");
 }
 
