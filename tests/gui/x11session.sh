@@ -20,6 +20,17 @@ DISPLAY=":$number"
 export DISPLAY
 openbox --sm-disable >"$dir/wm.log" 2>&1 &
 wm=$!
+# A window mapped while openbox takes over the screen may never be shown: wait until it manages.
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 600 ] || ! kill -0 "$wm" 2>/dev/null; then
+        echo "openbox did not start:" >&2
+        cat "$dir/wm.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 status=0
 "$@" || status=$?
 exit "$status"
