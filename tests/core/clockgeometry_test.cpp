@@ -73,6 +73,7 @@ TEST(ClockFace, DrawsTheFaceNumeralsHandsAndHubInThatOrder)
 
     EXPECT_EQ(shapes.front().kind, Kind::Ellipse);
     EXPECT_EQ(shapes.front().fill, tavimo::kFaceColour);
+    EXPECT_EQ(shapes.front().penWidth, 10); // the ring spans radius 220 to 230
     std::string numerals;
     for (std::size_t i = 1; i <= 12; ++i) {
         EXPECT_EQ(shapes[i].kind, Kind::Text);
@@ -88,10 +89,13 @@ TEST(ClockFace, DrawsTheFaceNumeralsHandsAndHubInThatOrder)
     EXPECT_EQ(hourHand.to, tavimo::HourHandEnd(10, 25));
     EXPECT_EQ(minuteHand.colour, tavimo::kMinuteHandColour);
     EXPECT_EQ(minuteHand.to, tavimo::MinuteHandEnd(25));
-    EXPECT_GT(hourHand.penWidth, minuteHand.penWidth);
+    EXPECT_EQ(hourHand.penWidth, 25);
+    EXPECT_EQ(minuteHand.penWidth, 10);
 
     const tavimo::ClockShape &hub = shapes.back();
     EXPECT_EQ(hub.kind, Kind::Ellipse);
+    EXPECT_EQ(hub.penWidth, 20); // round a 20 px box: a black disc 40 px across
+    EXPECT_EQ(hub.to.x - hub.from.x, 20);
     EXPECT_EQ(hub.from.x + hub.to.x, 2 * tavimo::kClockCentre.x); // centred on the hands' start
     EXPECT_EQ(hub.from.y + hub.to.y, 2 * tavimo::kClockCentre.y);
 }
