@@ -294,10 +294,11 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
         QVERIFY2(OnlyDigitsFrom(text, zero), qPrintable(QStringLiteral("other digits: ") + text));
 
     // A script is drawn in its own face, in the forms its schools print, whatever the locale:
-    // in the window's controls and in the messages alike.
-    if (const QStringList faces = PlayerFaces(); faces.size() > 1) {
-        QCOMPARE(FaceOfScript(label("Label1")->text(), label("Label1")->font()), faces.first());
-        QCOMPARE(FaceOfScript(messages.at(1), QMessageBox().font()), faces.first());
+    // in the window's controls and in the messages alike (Japanese in Japan's forms, not China's).
+    if (const auto own = tavimo::TranslationFaces(language.toStdString()); !own.empty()) {
+        const QString face = English(own.front());
+        QCOMPARE(FaceOfScript(label("Label1")->text(), label("Label1")->font()), face);
+        QCOMPARE(FaceOfScript(messages.at(1), QMessageBox().font()), face);
     }
 
     // A right-to-left language reads right to left inside each control, and the controls stay
