@@ -297,6 +297,8 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     // in the window's controls and in the messages alike (Japanese in Japan's forms, not China's).
     if (const auto own = tavimo::TranslationFaces(language.toStdString()); !own.empty()) {
         const QString face = English(own.front());
+        // Named first rather than left to fontconfig, which picks by the machine's locale.
+        QCOMPARE(window.font().families().value(0), face);
         QCOMPARE(FaceOfScript(label("Label1")->text(), label("Label1")->font()), face);
         QCOMPARE(FaceOfScript(messages.at(1), QMessageBox().font()), face);
     }
