@@ -18,8 +18,9 @@ packages=(
   # in Noto), and the word list Qt breaks Thai lines with
   qt6-qpa-plugins qt6-wayland libqt6gui6 libpulse0 qt6-translations-l10n
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core libthai0
-  # test: a real X server, a window manager, input and screenshot tools, a sound server, OCR
-  xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick pulseaudio pulseaudio-utils sox
+  # test: the end-to-end runner, a real X server, a window manager, input and screenshot tools,
+  # a sound server, OCR
+  python3-pytest xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick pulseaudio pulseaudio-utils sox
   tesseract-ocr tesseract-ocr-deu
   # test: the Wayland compositors of the common desktops (Weston, KDE's KWin, GNOME's Mutter), and
   # the session bus KWin and Mutter want
