@@ -48,7 +48,8 @@ def check(condition, message):
 
 
 def run_test(name, body):
-    """Runs body(workdir) in a fresh temporary folder; returns the exit status for the test runner."""
+    """Runs body(workdir) in a fresh temporary folder; returns the exit status for a test runner
+    that runs a script (the pytest tests have fixtures for this)."""
     workdir = tempfile.mkdtemp(prefix=f"tavimo-{name}-")
     try:
         body(workdir)
@@ -133,6 +134,40 @@ def score_in(text):
     return (int(found.group(1)), int(found.group(2))) if found else None
 
 
+def score_so_far(text):
+    """As score_in, and 0/0 for the caption alone that the score line shows before the first answer."""
+    return score_in(text) or ("Correct" in text and not re.search(r"\d", text) and (0, 0)) or None
+
+
+class Running:
+    """The program on a desktop, shared by a run of scenarios. Each scenario starts from the main
+    window waiting for an answer: the program is started again when an earlier scenario closed it
+    (or it ended), and a message an earlier failure left up is dismissed."""
+
+    def __init__(self, desk, command, cwd, env=None):
+        self.desk, self.command, self.cwd, self.env = desk, command, cwd, env
+        self.app = self.window = None
+        self.closing = False
+
+    def ready(self):
+        if self.app is None or self.app.poll() is not None:
+            self.app = self.desk.start(self.command, cwd=self.cwd, env=self.env)
+            self.window = self.desk.main_window()
+            self.closing = False
+        elif (left := self.desk.message_window(self.window)):
+            self.desk.focus(left)
+            self.desk.key("Return")
+            wait_until("a message left up to go", lambda: not self.desk.message_window(self.window))
+        return self
+
+    def ended_unasked(self):
+        """The program's exit status when it ended though no scenario closed it; else None."""
+        return None if self.closing or self.app.poll() is None else self.app.returncode
+
+    def screen_artifact(self, path):
+        self.desk.screen_artifact(path)
+
+
 class Desktop:
     """An X server with a window manager, torn down on exit."""
 
@@ -211,6 +246,10 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait(timeout=5)
+
+    def screen_artifact(self, path):
+        """The whole screen, as a person sitting at it would see it."""
+        self.run("import", "-window", "root", path, check=True)
 
     def start(self, command, cwd, env=None):
         process = subprocess.Popen(command, cwd=cwd, env=env or self.env)

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Tavimo played as a fast child plays, on a busy machine, with a sound server that misbehaves and
 odd files where the cues should be.
 
@@ -7,16 +6,19 @@ for by stopping the program (SIGSTOP) while keys and clicks queue up, then letti
 answer must be judged once, the message must reveal the clock that was answered, and neither a
 stalled sound server nor a FIFO or an endless device as a cue may keep the window from answering
 or from closing.
-usage: hurried_test.py PATH_TO_TAVIMO
+
+    python3 -m pytest -p no:cacheprovider tests/e2e/hurried_test.py --program PATH_TO_TAVIMO
 """
 import os
 import re
 import signal
-import sys
-import tempfile
 import time
+from contextlib import contextmanager
 
-from desktop import Desktop, Failure, check, read_clock, run_test, save_artifact, score_in, wait_until
+import pytest
+
+from desktop import (Desktop, Failure, Running, check, read_clock, save_artifact, score_in, score_so_far,
+                     wait_until)
 from soundserver import SoundServer
 
 SCORE_BOX = (600, 482, 200, 35)  # where the score line stands, in the main window
@@ -31,13 +33,21 @@ REPEATING = 1.5  # seconds; X repeats a held key after 0.66 s, 25 times a second
 class Player:
     """One running program, its window, and what a person reads off it."""
 
-    def __init__(self, desk, app, workdir):
-        self.desk, self.app = desk, app
-        self.window = desk.main_window()
+    def __init__(self, running, workdir):
+        self.running = running
+        self.desk, self.app, self.window = running.desk, running.app, running.window
         self.shot = os.path.join(workdir, "hurried.png")
+
+    def screen_artifact(self, path):
+        self.running.screen_artifact(path)
 
     def clock(self):
         return read_clock(self.desk.painted_clock(self.window, self.shot))
+
+    def score(self):
+        """The score as it reads now, with no answer waiting to be judged."""
+        return wait_until("the score line",
+                          lambda: score_so_far(self.desk.read_text(self.window, SCORE_BOX, self.shot)))
 
     def wait_score(self, expected, what):
         """Waits until the score line has moved past the judged count before, then checks it.
@@ -65,11 +75,14 @@ class Player:
         self.desk.key("Return")
         wait_until("the message to go", lambda: not self.message())
 
+    @contextmanager
     def busy(self):
+        """The program gets no CPU meanwhile: what is typed and clicked queues up."""
         os.kill(self.app.pid, signal.SIGSTOP)
-
-    def unbusy(self):
-        os.kill(self.app.pid, signal.SIGCONT)
+        try:
+            yield
+        finally:
+            os.kill(self.app.pid, signal.SIGCONT)
 
     def type_answer(self, hour, minute, *enter):
         """Types an answer as fast as the X server takes it."""
@@ -80,6 +93,7 @@ class Player:
             self.desk.run("xdotool", "key", "--delay", "1", *enter, check=True)
 
     def close(self, what):
+        self.running.closing = True
         self.desk.focus(self.window)
         self.desk.key("alt+F4")
         wait_until("the window to close", lambda: not self.desk.windows_named("^Tavimo$"))
@@ -93,33 +107,71 @@ def click(desk, window, where, times=1):
              "click", "--repeat", str(times), "--delay", "60", "1", check=True)
 
 
-def double_presses(player):
+@pytest.fixture(scope="module")
+def sound(module_workdir):
+    sound = SoundServer(module_workdir)
+    sound.start()
+    yield sound
+    sound.stop()
+
+
+@pytest.fixture(scope="module")
+def running(sound, program):
+    """The shipped cues, played through the sound server."""
+    with Desktop() as desk:
+        yield Running(desk, [program], cwd=os.path.dirname(program), env=dict(desk.env, PULSE_SERVER=sound.address))
+
+
+@pytest.fixture
+def player(running, sound, workdir):
+    """The program waiting for an answer, its sound server answering. Scores are counted from
+    what the score line reads at the start."""
+    sound.resume()
+    running.ready()
+    running.desk.focus(running.window)
+    yield Player(running, workdir)
+    status = running.ended_unasked()
+    if status is not None:
+        pytest.fail(f"the program ended during the scenario, with status {status}")
+
+
+def plus(score, right, judged):
+    return score[0] + right, score[1] + judged
+
+
+def test_right_answer_with_enter_pressed_twice_on_a_busy_machine(player):
     desk = player.desk
+    start = player.score()
     hour, minute = player.clock()
     desk.answer(player.window, hour, minute)  # the applause is playing when the next answer comes
-    player.wait_score((1, 1), "a first right answer")
+    player.wait_score(plus(start, 1, 1), "a first right answer")
 
     hour, minute = player.clock()
     desk.focus(player.window)
-    player.busy()
-    player.type_answer(hour, minute, "Return", "Return")
-    player.unbusy()
-    player.wait_score((2, 2), "a right answer with Enter pressed twice on a busy machine")
+    with player.busy():
+        player.type_answer(hour, minute, "Return", "Return")
+    player.wait_score(plus(start, 2, 2), "a right answer with Enter pressed twice on a busy machine")
 
+
+def test_right_answer_with_submit_double_clicked_on_a_busy_machine(player):
+    desk = player.desk
+    start = player.score()
     hour, minute = player.clock()
     desk.focus(player.window)
     player.type_answer(hour, minute)
-    player.busy()
-    click(desk, player.window, SUBMIT, times=2)
-    player.unbusy()
-    player.wait_score((3, 3), "a right answer with Submit double-clicked on a busy machine")
+    with player.busy():
+        click(desk, player.window, SUBMIT, times=2)
+    player.wait_score(plus(start, 1, 1), "a right answer with Submit double-clicked on a busy machine")
 
+
+def test_wrong_answer_with_enter_pressed_twice_reveals_the_clock_answered(player):
+    desk = player.desk
+    start = player.score()
     hour, minute = player.clock()
     desk.focus(player.window)
-    click(desk, player.window, HOUR_BOX)  # the click on Submit left the focus there
-    player.busy()
-    player.type_answer(13, 0, "Return", "Return")
-    player.unbusy()
+    click(desk, player.window, HOUR_BOX)  # a click on Submit would have left the focus there
+    with player.busy():
+        player.type_answer(13, 0, "Return", "Return")
     box = wait_until("the wrong-answer message", player.message)
     width, height = desk.geometry(box)
     text = desk.read_text(box, (0, 0, width, height), player.shot)
@@ -128,14 +180,15 @@ def double_presses(player):
           f"a wrong answer with Enter pressed twice reveals the clock that was answered, {hour}:{minute:02} ({text!r})")
     desk.key("Return")
     wait_until("the message to go", lambda: not player.message())
-    player.wait_score((3, 4), "that wrong answer")
+    player.wait_score(plus(start, 0, 1), "that wrong answer")
     check(player.message() is None, "and only one message came up for it")
 
 
-def held_enter(player, score):
+def test_held_enter_leaves_the_message_up(player):
     """An Enter held down from submitting a wrong answer, past the keyboard's repeat delay, leaves
     the message up; a fresh press dismisses it."""
     desk = player.desk
+    start = player.score()
     desk.focus(player.window)
     player.type_answer(13, 0)
     desk.run("xdotool", "keydown", "Return", check=True)
@@ -147,23 +200,21 @@ def held_enter(player, score):
     check(player.message() == box, f"an Enter held for {REPEATING} s leaves the message up")
     desk.key("Return")
     wait_until("the message to go after a fresh Enter", lambda: not player.message())
-    player.wait_score((score[0], score[1] + 1), "the wrong answer with Enter held")
-    return score[0], score[1] + 1
+    player.wait_score(plus(start, 0, 1), "the wrong answer with Enter held")
 
 
-def keys_after_the_closing_enter(player, score):
+def test_keys_after_the_closing_enter_are_the_next_answer(player):
     """On a lagging machine, an Enter pressed twice does not close the message it opened, while
     the keys typed after the Enter that does close it are the next answer: they land in the boxes."""
     desk = player.desk
+    start = player.score()
     desk.focus(player.window)
-    player.busy()
-    player.type_answer(13, 0, "Return", "Return")
-    player.unbusy()
+    with player.busy():
+        player.type_answer(13, 0, "Return", "Return")
     box = wait_until("the wrong-answer message", player.message)
     check(player.message() == box, "the Enter pressed twice leaves the message up")
-    player.busy()
-    desk.run("xdotool", "key", "--delay", "1", "Return", "1", "1", "Tab", "2", "2", check=True)
-    player.unbusy()
+    with player.busy():
+        desk.run("xdotool", "key", "--delay", "1", "Return", "1", "1", "Tab", "2", "2", check=True)
     wait_until("the message to go", lambda: not player.message())
     typed = wait_until("the next answer in the boxes",
                        lambda: re.findall(r"\d+", player.desk.read_text(player.window, ANSWER_BOXES, player.shot)),
@@ -171,54 +222,51 @@ def keys_after_the_closing_enter(player, score):
     check(typed == ["11", "22"], f"the keys typed after the closing Enter are in the boxes: {typed}")
     desk.key("Return")  # 11:22 is judged: a second wrong answer
     player.dismiss()
-    player.wait_score((score[0], score[1] + 2), "the two answers typed on a lagging machine")
-    return score[0], score[1] + 2
+    player.wait_score(plus(start, 0, 2), "the two answers typed on a lagging machine")
 
 
-def fast_answers(player, score):
+def test_fast_answers_each_cue_cutting_off_the_one_before(player):
     """Answers as fast as the window takes them, each cue cutting off the one before. They are
     wrong answers, which need no reading of the clock: 13 is never the hour."""
+    start = player.score()
     started = time.monotonic()
     for _ in range(FAST_ANSWERS):
         player.type_answer(13, 0, "Return")
         player.dismiss()
     check(player.app.poll() is None,
           f"{FAST_ANSWERS} answers in {time.monotonic() - started:.0f} s with the sound on, and the program runs on")
-    player.wait_score((score[0], score[1] + FAST_ANSWERS), "the fast answers")
-    return score[0], score[1] + FAST_ANSWERS
+    player.wait_score(plus(start, 0, FAST_ANSWERS), "the fast answers")
 
 
-def stalled_server(player, sound, score):
-    right, judged = score
+def test_stalled_sound_server_keeps_answering_and_closing(player, sound):
+    """The sound server stops answering: the window judges on, and closes at once."""
+    start = player.score()
     sound.stall()
-    hour, minute = player.clock()
-    player.desk.answer(player.window, hour, minute)
-    player.wait_score((right + 1, judged + 1), "a right answer while the sound server answers nothing")
-    player.desk.answer(player.window, 13, 0)
-    player.dismiss()
-    player.wait_score((right + 1, judged + 2), "a wrong answer while the sound server answers nothing")
-    player.close("with the sound server stalled")
-
-
-def shipped_cues(program, workdir):
-    sound = SoundServer(workdir)
-    sound.start()
     try:
-        with Desktop() as desk:
-            app = desk.start([program], cwd=os.path.dirname(program), env=dict(desk.env, PULSE_SERVER=sound.address))
-            player = Player(desk, app, workdir)
-            player.desk.focus(player.window)
-            double_presses(player)
-            score = keys_after_the_closing_enter(player, (3, 4))
-            score = held_enter(player, fast_answers(player, score))
-            stalled_server(player, sound, score)
+        hour, minute = player.clock()
+        player.desk.answer(player.window, hour, minute)
+        player.wait_score(plus(start, 1, 1), "a right answer while the sound server answers nothing")
+        player.desk.answer(player.window, 13, 0)
+        player.dismiss()
+        player.wait_score(plus(start, 1, 2), "a wrong answer while the sound server answers nothing")
+        player.close("with the sound server stalled")
     finally:
-        sound.stop()
+        sound.resume()
 
 
-def special_files(program, workdir, name, make_claps, make_oops):
-    """Cue files that are not files to read: the window answers on and closes at once."""
-    folder = tempfile.mkdtemp(dir=workdir)  # short: the sound server's socket lives there
+ODD_CUES = [
+    ("a FIFO as the applause and an endless device as the Oops",
+     os.mkfifo, lambda path: os.symlink("/dev/zero", path)),
+    ("an endless device as the applause, a random one as the Oops",
+     lambda path: os.symlink("/dev/zero", path), lambda path: os.symlink("/dev/urandom", path)),
+]
+
+
+@pytest.fixture
+def odd_cues(request, workdir):
+    """The program with cue files that are not files to read, and a sound server of its own."""
+    name, make_claps, make_oops = request.param
+    folder = os.path.join(workdir, "p")  # short: the sound server's socket lives there
     os.makedirs(os.path.join(folder, "Sound"))
     make_claps(os.path.join(folder, "Sound", "Claps.wav"))
     make_oops(os.path.join(folder, "Sound", "Oops.wav"))
@@ -226,35 +274,29 @@ def special_files(program, workdir, name, make_claps, make_oops):
     sound.start()
     try:
         with Desktop() as desk:
-            app = desk.start([program], cwd=folder, env=dict(desk.env, PULSE_SERVER=sound.address))
-            player = Player(desk, app, workdir)
-            for judged in range(1, 4, 2):
-                hour, minute = player.clock()
-                desk.answer(player.window, hour, minute)
-                player.wait_score((judged // 2 + 1, judged), f"a right answer, {name}")
-                desk.answer(player.window, 13, 0)
-                player.dismiss()
-                player.wait_score((judged // 2 + 1, judged + 1), f"a wrong answer, {name}")
-            with open(f"/proc/{app.pid}/status") as status:
-                rss = int(re.search(r"VmRSS:\s*(\d+)", status.read()).group(1)) // 1024
-            check(rss < 150, f"memory stays small, {name} ({rss} MB resident)")
-            player.close(name)
+            running = Running(desk, [request.getfixturevalue("program")], cwd=folder,
+                              env=dict(desk.env, PULSE_SERVER=sound.address))
+            player = Player(running.ready(), workdir)
+            player.cues = name
+            yield player
     finally:
         sound.stop()
 
 
-def main():
-    program = os.path.abspath(sys.argv[1])
-
-    def body(workdir):
-        shipped_cues(program, workdir)
-        special_files(program, workdir, "a FIFO as the applause and an endless device as the Oops",
-                      os.mkfifo, lambda path: os.symlink("/dev/zero", path))
-        special_files(program, workdir, "an endless device as the applause, a random one as the Oops",
-                      lambda path: os.symlink("/dev/zero", path), lambda path: os.symlink("/dev/urandom", path))
-
-    return run_test("hurried", body)
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+@pytest.mark.parametrize("odd_cues", ODD_CUES, indirect=True, ids=["fifo-applause-endless-oops",
+                                                                   "endless-applause-random-oops"])
+def test_odd_cue_files_keep_answering_and_closing(odd_cues):
+    """The window answers on and closes at once."""
+    player, name = odd_cues, odd_cues.cues
+    desk = player.desk
+    for judged in range(1, 4, 2):
+        hour, minute = player.clock()
+        desk.answer(player.window, hour, minute)
+        player.wait_score((judged // 2 + 1, judged), f"a right answer, {name}")
+        desk.answer(player.window, 13, 0)
+        player.dismiss()
+        player.wait_score((judged // 2 + 1, judged + 1), f"a wrong answer, {name}")
+    with open(f"/proc/{player.app.pid}/status") as status:
+        rss = int(re.search(r"VmRSS:\s*(\d+)", status.read()).group(1)) // 1024
+    check(rss < 150, f"memory stays small, {name} ({rss} MB resident)")
+    player.close(name)

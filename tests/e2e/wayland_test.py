@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Tavimo as a Wayland client under the compositors of the desktops people use: Weston, KDE's
 KWin and GNOME's Mutter.
 
@@ -12,18 +11,21 @@ doubled Enter, and closing.
 
 Which windows the program has open is read from its own Wayland protocol log (WAYLAND_DEBUG):
 a Wayland client cannot be looked up from outside the way an X11 window can.
-usage: wayland_test.py PATH_TO_TAVIMO
+
+    python3 -m pytest -p no:cacheprovider tests/e2e/wayland_test.py --program PATH_TO_TAVIMO
 """
 import os
 import re
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
+from contextlib import contextmanager
 
-from desktop import (Failure, Image, check, clock_painted, read_clock, run_test, save_artifact, score_in,
+import pytest
+
+from desktop import (Failure, Image, check, clock_painted, read_clock, save_artifact, score_in, score_so_far,
                      wait_until)
 
 DESIGN = (800, 600)  # the main window's largest client size
@@ -35,6 +37,7 @@ MESSAGE_GREY = "#efefef"
 SUBMIT_FILL = (609, 393)  # the top-left corner of its grey, inside its border
 MESSAGE_TEXT = re.compile(r"Time\s*Is:?\s*(\d+)\s*:\s*(\d+)")
 REPEATING = 1.5  # seconds an Enter is held: well past any keyboard's repeat delay
+COMPOSITORS = ["Weston", "KWin", "Mutter"]
 
 
 def kwin_program(workdir):
@@ -217,6 +220,42 @@ class Session:
         info = subprocess.run(["xwininfo", "-id", window], env=self.x_env, capture_output=True, text=True,
                               timeout=30).stdout
         return "Map State: IsViewable" in info
+
+    def screen_artifact(self, path):
+        self.x("import", "-window", "root", path)
+
+    def launch(self):
+        """Starts the program on the nested compositor and waits for its main window, painted; notes
+        how long the splash stood before it."""
+        started = time.monotonic()
+        self.x("xdotool", "mousemove", str(OUTPUT[0] + 100), str(OUTPUT[1] + 100))  # off the compositor's window
+        self.launches = getattr(self, "launches", 0) + 1
+        self.start_program(f"tavimo-nested-{self.launches}.log")
+        wait_until("the splash", lambda: self.alive("before the splash") or self.windows.update().made, timeout=60)
+        self.first_main = wait_until("the main window", lambda: self.alive("after the splash") or self.windows.main(),
+                                     timeout=60)
+        self.splash_stood = time.monotonic() - started
+        self.closing = False
+        self.origin = painted_box(self, "while its main window was shown")[2:]
+
+    def ready(self):
+        """The main window waiting for an answer: the program started again if an earlier scenario
+        closed it, a message an earlier failure left up dismissed."""
+        if self.app.poll() is not None:
+            self.launch()
+        elif self.windows.others():
+            dismiss(self)
+        self.origin = painted_box(self, "at the start of the scenario")[2:]
+        return self
+
+    @contextmanager
+    def busy(self):
+        """The program gets no CPU meanwhile: what is typed queues up."""
+        os.kill(self.app.pid, signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            os.kill(self.app.pid, signal.SIGCONT)
 
     def start_program(self, program_log):
         env = dict(self.env, WAYLAND_DISPLAY="tavimo-wayland", QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1")
@@ -408,85 +447,6 @@ def revealed(session, hour, minute, what):
           f"{hour}:{minute:02} (it says {shown[0]}:{shown[1]:02})")
 
 
-def nested_play(session, compositor, env):
-    display = session.start_x()
-    session.start_compositor([part.format(display=display) for part in compositor], env, "compositor-nested.log")
-    session.x("xdotool", "windowfocus", session.output)
-    started = time.monotonic()
-    session.x("xdotool", "mousemove", str(OUTPUT[0] + 100), str(OUTPUT[1] + 100))  # off the compositor's window
-    session.start_program("tavimo-nested.log")
-    wait_until("the splash", lambda: session.alive("before the splash") or session.windows.update().made, timeout=60)
-    main = wait_until("the main window", lambda: session.alive("after the splash") or session.windows.main(),
-                      timeout=60)
-    waited = time.monotonic() - started
-    splash_gone(session)
-    check(waited >= 5.0, f"{session.name}: the splash stayed its time ({waited:.1f} s)")
-
-    # The client area is the design's size, wholly on the output: not stretched to a maximised
-    # size, not shrunk.
-    width, height, left, top = painted_box(session, "while its main window was shown")
-    check((width, height) == DESIGN, f"{session.name}: the main window's client area is {width} x {height}")
-    session.origin = (left, top)
-
-    # Under Weston the first clock is answered in the maximised window: Qt's title bar there has
-    # a maximise button, and Weston ends a client whose maximised window is not the size it was
-    # given.
-    if session.name == "Weston":
-        maximise(session)
-    hour, minute = clock(session)
-    answer(session, hour, minute, "Return")
-    wait_score(session, (1, 1), f"the right answer {hour}:{minute:02}")
-    check(not session.windows.others(), f"{session.name}: a right answer brings up no message")
-    if session.name == "Weston":
-        restore(session)
-
-    hour, minute = clock(session)
-    answer(session, 13, minute, "Return")
-    message(session)
-    revealed(session, hour, minute, "a wrong answer")
-    dismiss(session)
-    wait_score(session, (1, 2), "a wrong answer")
-
-    # A right answer with Enter pressed twice while the program is busy: judged once.
-    hour, minute = clock(session)
-    os.kill(session.app.pid, signal.SIGSTOP)
-    try:
-        answer(session, hour, minute, "Return", "Return")
-    finally:
-        os.kill(session.app.pid, signal.SIGCONT)
-    wait_score(session, (2, 3), "a right answer with Enter pressed twice on a busy machine")
-    check(not session.windows.others(), f"{session.name}: and the second Enter brought up no message")
-
-    # A wrong one the same way: one message, for the clock that was answered.
-    hour, minute = clock(session)
-    made = len(session.windows.made)
-    os.kill(session.app.pid, signal.SIGSTOP)
-    try:
-        answer(session, 13, 0, "Return", "Return")
-    finally:
-        os.kill(session.app.pid, signal.SIGCONT)
-    message(session)
-    revealed(session, hour, minute, "a wrong answer with Enter pressed twice")
-    dismiss(session)
-    wait_score(session, (2, 4), "that wrong answer")
-    check(len(session.windows.update().made) == made + 1, f"{session.name}: only one message came up for it")
-
-    # Enter held down from submitting a wrong answer leaves the message up; a fresh press ends it.
-    answer(session, 13, 0)
-    session.x("xdotool", "keydown", "Return")
-    try:
-        box = message(session)
-        time.sleep(REPEATING)  # the key held down: the length of the hold is the point
-    finally:
-        session.x("xdotool", "keyup", "Return")
-    check(session.windows.others() == [box] and box["alive"], f"{session.name}: an Enter held for {REPEATING} s leaves the message up")
-    dismiss(session)
-    wait_score(session, (2, 5), "the wrong answer with Enter held")
-    check(session.windows.main() is main, f"{session.name}: the main window is still the one first shown")
-
-    close(session)
-
-
 def maximise_button(session, width):
     """Clicks the maximise button of the title bar Qt draws: the second button from its right end,
     over a client area of that width."""
@@ -543,25 +503,128 @@ def close(session):
     check(status == (0, None), f"{session.name}: closing the window ends the program with status 0 (got {status})")
 
 
-def main():
-    program = os.path.abspath(sys.argv[1])
-
-    def body(workdir):
-        for name, headless, nested, env in compositors(workdir):
-            started = time.monotonic()
-            with Session(name, workdir, program) as session:
-                headless_start(session, headless, env)
-            with Session(name, workdir, program) as session:
-                try:
-                    nested_play(session, nested, env)
-                finally:
-                    # What the screen showed last, for a person to look at (E2E_ARTIFACTS).
-                    if session.x_env and getattr(session, "output", None):
-                        save_artifact(session.screenshot(f"{name}-last.png"), "tavimo-wayland-")
-            print(f"{name}: {time.monotonic() - started:.0f} s")
-
-    return run_test("wayland", body)
+@pytest.fixture(scope="module")
+def commands(module_workdir):
+    return {name: (headless, nested, env) for name, headless, nested, env in compositors(module_workdir)}
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+@pytest.mark.parametrize("name", COMPOSITORS)
+def test_headless_lives_past_the_splash(name, commands, program, workdir):
+    headless, _, env = commands[name]
+    with Session(name, workdir, program) as session:
+        headless_start(session, headless, env)
+
+
+@pytest.fixture(scope="module", params=COMPOSITORS)
+def nested(request, commands, program, module_workdir):
+    """The compositor nested in Xvfb, and the program started there."""
+    name = request.param
+    _, command, env = commands[name]
+    folder = os.path.join(module_workdir, name)
+    os.makedirs(folder)
+    with Session(name, folder, program) as session:
+        try:
+            display = session.start_x()
+            session.start_compositor([part.format(display=display) for part in command], env, "compositor-nested.log")
+            session.x("xdotool", "windowfocus", session.output)
+            session.launch()
+            yield session
+        finally:
+            # What the screen showed last, for a person to look at (E2E_ARTIFACTS).
+            if session.x_env and getattr(session, "output", None):
+                save_artifact(session.screenshot(f"{name}-last.png"), "tavimo-wayland-")
+
+
+@pytest.fixture
+def session(nested):
+    yield nested.ready()
+    if not nested.closing:
+        nested.alive("during the scenario")
+
+
+def current_score(session):
+    """The score as it reads now, with no answer waiting to be judged."""
+    return wait_until("the score line", lambda: score_so_far(
+        session.read_text(session.screenshot(), SCORE_BOX, session.origin)), timeout=30)
+
+
+def test_splash_then_main_window_at_its_design_size(session):
+    """The client area is the design's size, wholly on the output: not stretched to a maximised
+    size, not shrunk."""
+    splash_gone(session)
+    check(session.splash_stood >= 5.0, f"{session.name}: the splash stayed its time ({session.splash_stood:.1f} s)")
+    width, height, _, _ = painted_box(session, "while its main window was shown")
+    check((width, height) == DESIGN, f"{session.name}: the main window's client area is {width} x {height}")
+
+
+def test_right_answer_brings_no_message(session):
+    """Under Weston the clock is answered in the maximised window: Qt's title bar there has a
+    maximise button, and Weston ends a client whose maximised window is not the size it was given."""
+    start = current_score(session)
+    if session.name == "Weston":
+        maximise(session)
+    hour, minute = clock(session)
+    answer(session, hour, minute, "Return")
+    wait_score(session, (start[0] + 1, start[1] + 1), f"the right answer {hour}:{minute:02}")
+    check(not session.windows.others(), f"{session.name}: a right answer brings up no message")
+    if session.name == "Weston":
+        restore(session)
+
+
+def test_wrong_answer_reveals_the_clock_answered(session):
+    start = current_score(session)
+    hour, minute = clock(session)
+    answer(session, 13, minute, "Return")
+    message(session)
+    revealed(session, hour, minute, "a wrong answer")
+    dismiss(session)
+    wait_score(session, (start[0], start[1] + 1), "a wrong answer")
+
+
+def test_right_answer_with_enter_pressed_twice_on_a_busy_machine(session):
+    """Judged once."""
+    start = current_score(session)
+    hour, minute = clock(session)
+    with session.busy():
+        answer(session, hour, minute, "Return", "Return")
+    wait_score(session, (start[0] + 1, start[1] + 1), "a right answer with Enter pressed twice on a busy machine")
+    check(not session.windows.others(), f"{session.name}: and the second Enter brought up no message")
+
+
+def test_wrong_answer_with_enter_pressed_twice_brings_one_message(session):
+    """One message, for the clock that was answered."""
+    start = current_score(session)
+    hour, minute = clock(session)
+    made = len(session.windows.made)
+    with session.busy():
+        answer(session, 13, 0, "Return", "Return")
+    message(session)
+    revealed(session, hour, minute, "a wrong answer with Enter pressed twice")
+    dismiss(session)
+    wait_score(session, (start[0], start[1] + 1), "that wrong answer")
+    check(len(session.windows.update().made) == made + 1, f"{session.name}: only one message came up for it")
+
+
+def test_held_enter_leaves_the_message_up(session):
+    """Enter held down from submitting a wrong answer leaves the message up; a fresh press ends it."""
+    start = current_score(session)
+    answer(session, 13, 0)
+    session.x("xdotool", "keydown", "Return")
+    try:
+        box = message(session)
+        time.sleep(REPEATING)  # the key held down: the length of the hold is the point
+    finally:
+        session.x("xdotool", "keyup", "Return")
+    check(session.windows.others() == [box] and box["alive"],
+          f"{session.name}: an Enter held for {REPEATING} s leaves the message up")
+    dismiss(session)
+    wait_score(session, (start[0], start[1] + 1), "the wrong answer with Enter held")
+
+
+def test_closing_the_window_ends_the_program(session):
+    check(session.windows.main() is session.first_main,
+          f"{session.name}: the main window is still the one first shown")
+    session.closing = True
+    close(session)
+
+
