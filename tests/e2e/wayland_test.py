@@ -155,6 +155,7 @@ class Session:
         self.env.update(XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8")
         self.x_env = None
         self.app = None
+        self.launches = 0  # of the program, each with a protocol log of its own
 
     def __enter__(self):
         return self
@@ -229,14 +230,13 @@ class Session:
         how long the splash stood before it."""
         started = time.monotonic()
         self.x("xdotool", "mousemove", str(OUTPUT[0] + 100), str(OUTPUT[1] + 100))  # off the compositor's window
-        self.launches = getattr(self, "launches", 0) + 1
+        self.launches += 1
         self.start_program(f"tavimo-nested-{self.launches}.log")
         wait_until("the splash", lambda: self.alive("before the splash") or self.windows.update().made, timeout=60)
         self.first_main = wait_until("the main window", lambda: self.alive("after the splash") or self.windows.main(),
                                      timeout=60)
         self.splash_stood = time.monotonic() - started
         self.closing = False
-        self.origin = painted_box(self, "while its main window was shown")[2:]
 
     def ready(self):
         """The main window waiting for an answer: the program started again if an earlier scenario
