@@ -25,6 +25,8 @@ packages=(
   # test: the Wayland compositors of the common desktops (Weston, KDE's KWin, GNOME's Mutter), and
   # the session bus KWin and Mutter want
   weston kwin-wayland mutter dbus
+  # test: what screen readers are told, read through the accessibility bus
+  at-spi2-core python3-pyatspi
   # install checks and packaging
   desktop-file-utils appstream dpkg-dev file lintian
   # install checks: the menu's and the software centre's own lookup of a translated text, and

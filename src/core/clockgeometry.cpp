@@ -69,8 +69,8 @@ std::vector<ClockShape> ClockFace(int hour, int min, char32_t zero)
         .colour = kBlack,
         .penWidth = 10,
         .fill = kFaceColour,
-        .from = {50, 50},
-        .to = {500, 500}});
+        .from = kClockBoxFrom,
+        .to = kClockBoxTo});
     for (const Numeral &numeral : kNumerals)
         shapes.push_back({.kind = Kind::Text,
             .colour = kNumeralColour,

@@ -16,6 +16,8 @@ struct Point {
 
 // The clock face is drawn at fixed pixels: centre (275, 275) inside the box (50, 50)-(500, 500).
 inline constexpr Point kClockCentre {275, 275};
+inline constexpr Point kClockBoxFrom {50, 50};
+inline constexpr Point kClockBoxTo {500, 500};
 
 // Where the hands end for a time. The reaches differ horizontally and vertically and the angle
 // uses pi = 3.14, so these are the exact pixels the clock has always shown, not a true circle.

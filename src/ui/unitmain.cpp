@@ -1,6 +1,7 @@
 #include "unitmain.h"
 #include "ui_unitmain.h"
 
+#include "accessible.h"
 #include "canvas.h"
 #include "clockgeometry.h"
 #include "cueplayer.h"
@@ -8,6 +9,7 @@
 #include "digits.h"
 #include "language.h"
 #include "messagebox.h"
+#include "texts.h"
 #include "translation.h"
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 
@@ -78,6 +79,13 @@ TfrmMain::TfrmMain(QWidget *parent)
     colours.setColor(QPalette::Window, clCream);
     colours.setColor(QPalette::WindowText, clBlack);
     setPalette(colours);
+    // Screen readers name the painted clock, never the time it shows. It comes first among the
+    // controls, as it stands left of them.
+    auto *clock = new PictureArea(Translated(tavimo::kClockName),
+        QRect(QPoint(tavimo::kClockBoxFrom.x, tavimo::kClockBoxFrom.y),
+            QPoint(tavimo::kClockBoxTo.x, tavimo::kClockBoxTo.y)),
+        this);
+    clock->lower();
     // Each control is drawn in the player's script's face and the platform's own, which no
     // application style sheet replaces: its own sheet names them (the form's sheet pins weight,
     // style and sizes).
@@ -88,7 +96,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     CentreOnDesktop(*this, kRestoredClientSize);
 
     showSoundCaption();
-    for (QLabel *label : {ui->Label1, ui->Label2, ui->lblSound, ui->lblCorrect})
+    for (QLabel *label :
+        {ui->Label1, ui->Label2, static_cast<QLabel *>(ui->lblSound), ui->lblCorrect})
         label->adjustSize();
     // The hint's example times in the player's school digits, as the clock and the score write
     // them.
@@ -99,9 +108,11 @@ TfrmMain::TfrmMain(QWidget *parent)
     connect(ui->btnSubmit, &QPushButton::clicked, this, &TfrmMain::btnSubmitClick);
     connect(ui->edHour, &AnswerEdit::keyPress, this, &TfrmMain::edHourKeyPress);
     connect(ui->edMin, &AnswerEdit::keyPress, this, &TfrmMain::edMinKeyPress);
+    connect(ui->lblSound, &SwitchLabel::clicked, this, &TfrmMain::lblSoundClick);
     ui->lblSound->installEventFilter(this);
-    // The switch is a label outside the Tab order of the answer controls; the keyboard reaches
-    // it through a shortcut instead.
+    // The switch is a label outside the Tab order of the answer controls, so that Tab only ever
+    // goes round what answering needs; the keyboard reaches it through a shortcut instead, and a
+    // screen reader through its press action.
     auto *soundShortcut = new QShortcut(kSoundShortcut, this);
     connect(soundShortcut, &QShortcut::activated, this, &TfrmMain::lblSoundClick);
     ui->lblSound->setAccessibleDescription(
@@ -165,11 +176,6 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
             lblSoundMouseEnter();
         else if (event->type() == QEvent::Leave)
             lblSoundMouseLeave();
-        else if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-            && ui->lblSound->rect().contains(
-                static_cast<QMouseEvent *>(event)->position().toPoint()))
-            lblSoundClick();
     }
     return QWidget::eventFilter(watched, event);
 }
