@@ -3,6 +3,7 @@
 #include "stalekeys.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -18,6 +19,40 @@ namespace {
 // Room a caption bar takes besides its text: the window manager's icon and buttons, and padding.
 constexpr int kCaptionBarExtras = 160;
 
+// The message's face: the light grey of Qt's own dialogs on a plain desktop, as it has always
+// looked, set apart from the cream window behind it.
+const QColor kMessageFace(0xef, 0xef, 0xef);
+
+// The message's own look: black on its grey in the application's faces and size, its button as
+// the main window's. A widget's own style sheet wins over the application's whatever
+// the selectors, so naming every property here leaves nothing for an application style sheet
+// (Qt's -stylesheet option, a desktop's theme) to change; nor does a dark desktop palette.
+QString OwnLook()
+{
+    const QFont font = QApplication::font();
+    QStringList faces = font.families();
+    if (faces.isEmpty())
+        faces << font.family();
+    const QString fontRules
+        = QStringLiteral("font-family: \"%1\"; font-size: %2px; font-style: normal; "
+                         "font-weight: normal; letter-spacing: 0px; word-spacing: 0px; "
+                         "text-decoration: none;")
+              .arg(faces.join(QStringLiteral("\", \"")))
+              .arg(QFontInfo(font).pixelSize());
+    return QStringLiteral(
+        "* { %1 color: #000000; background: transparent; border: none; "
+        "border-radius: 0px; margin: 0px; padding: 0px; min-width: 0px; "
+        "min-height: 0px; max-width: 10000px; max-height: 10000px; "
+        "selection-color: #ffffff; selection-background-color: #3875d7; }\n"
+        "QMessageBox { background-color: %2; }\n"
+        "QPushButton { background-color: #e1e1e1; border: 1px solid #adadad; "
+        "border-radius: 3px; padding: 4px 12px; min-width: 56px; }\n"
+        "QPushButton:hover { background-color: #e5f1fb; border-color: #0078d7; }\n"
+        "QPushButton:pressed { background-color: #cce4f7; }\n"
+        "QPushButton:focus { border: 2px solid #0078d7; }")
+        .arg(fontRules, kMessageFace.name());
+}
+
 // The program's message box. It sits in the middle of the screen rather than over its parent,
 // and no key pressed before it opened dismisses it: not the repeats of an Enter still held down
 // from submitting a wrong answer, nor a second Enter pressed while the machine was busy. Only a
@@ -29,16 +64,8 @@ public:
         : QMessageBox(QMessageBox::Information, title, QString(), QMessageBox::Ok, parent)
     {
         qApp->installEventFilter(this);
-        // A short text (a time, in some languages) would make the box narrower than its caption
-        // bar needs, and the window manager would shorten the program's name: an empty item as
-        // wide as the caption keeps the box from getting narrower.
-        if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
-            const int captionWidth
-                = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title)
-                + kCaptionBarExtras;
-            grid->addItem(
-                new QSpacerItem(captionWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
-        }
+        applyOwnLook();
+        keepCaptionRoom();
     }
 
     // Passes the keys the box was handed after it closed to the focused control of the window
@@ -53,6 +80,14 @@ public:
     }
 
 protected:
+    // A new style or style sheet lays the box out afresh, without the caption's room.
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            keepCaptionRoom();
+    }
+
     void hideEvent(QHideEvent *event) override
     {
         m_closed = true;
@@ -102,6 +137,8 @@ protected:
         m_passingOn = false;
         m_lateKeys.clear();
         m_framed = false;
+        // The application's font may have changed since the last message (another language).
+        applyOwnLook();
         QMessageBox::showEvent(event);
         m_staleKeys = StaleKeyFilter::Start(*this);
         m_assumedFrame = GuessedFrame();
@@ -109,6 +146,32 @@ protected:
     }
 
 private:
+    void applyOwnLook()
+    {
+        const QString look = OwnLook();
+        if (styleSheet() != look)
+            setStyleSheet(look);
+    }
+
+    // A short text (a time, in some languages) would make the box narrower than its caption bar
+    // needs, and the window manager would shorten the program's name: an empty item as wide as
+    // the caption keeps the box from getting narrower.
+    void keepCaptionRoom()
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        if (!grid)
+            return;
+        const int captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                                     .horizontalAdvance(windowTitle())
+            + kCaptionBarExtras;
+        for (int i = 0; i < grid->count(); ++i)
+            if (QSpacerItem *room = grid->itemAt(i)->spacerItem();
+                room && room->sizeHint().width() == captionWidth)
+                return;
+        grid->addItem(
+            new QSpacerItem(captionWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
     // Places the box so that its frame's middle is the screen's. The position is given for the
     // box itself, inside its frame: before the window manager has framed it, Qt cannot allow
     // for a frame when given the frame's position.

@@ -1,9 +1,11 @@
 #include "guitestsupport.h"
+#include "messagebox.h"
 #include "unitmain.h"
 
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QtTest>
@@ -49,6 +51,8 @@ private slots:
     void labelsStayReadableUnderADarkTheme();
     void windowKeepsItsDesignUnderAnApplicationStyleSheet_data();
     void windowKeepsItsDesignUnderAnApplicationStyleSheet();
+    void messageKeepsItsLookUnderAnApplicationStyleSheet_data();
+    void messageKeepsItsLookUnderAnApplicationStyleSheet();
 };
 
 void ThemeTest::initTestCase()
@@ -203,6 +207,85 @@ void ThemeTest::windowKeepsItsDesignUnderAnApplicationStyleSheet()
         QVERIFY2(frame.lightness() < 200, qPrintable(frame.name()));
         QVERIFY(Near(shot.pixelColor(left + 32, 348), Qt::white));
     }
+}
+
+namespace {
+
+// The program's message as it is drawn, and the face and size of its text.
+struct RenderedMessage {
+    QImage shot;
+    QString font;
+    QSize size;
+};
+
+RenderedMessage RenderMessage(QWidget &owner)
+{
+    RenderedMessage rendered;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        QCoreApplication::processEvents(); // a late relayout
+        rendered.shot = box->grab().toImage();
+        rendered.size = box->size();
+        const QFontInfo font(box->findChild<QLabel *>("qt_msgbox_label")->font());
+        rendered.font = QStringLiteral("%1 %2 px%3%4")
+                            .arg(font.family())
+                            .arg(font.pixelSize())
+                            .arg(font.bold() ? " bold" : "", font.italic() ? " italic" : "");
+        box->accept();
+    });
+    poll.start();
+    ShowInformation(&owner, QStringLiteral("The Time Is: 6 : 30"));
+    return rendered;
+}
+
+} // namespace
+
+void ThemeTest::messageKeepsItsLookUnderAnApplicationStyleSheet_data()
+{
+    windowKeepsItsDesignUnderAnApplicationStyleSheet_data();
+    QTest::newRow("large red serif on dark")
+        << "QWidget { background-color: #1e1e1e; } QLabel { font-family: \"DejaVu Serif\"; "
+           "font-size: 50px; color: #ff0000; } QPushButton { padding: 20px; color: #ff0000; }"
+        << QColor(Qt::red);
+    QTest::newRow("message box selectors")
+        << "QMessageBox { background: #000040; messagebox-text-interaction-flags: 5; } "
+           "QMessageBox QLabel#qt_msgbox_label { color: #c0ff40; margin: 30px; } "
+           "QDialogButtonBox QPushButton { min-width: 200px; border: 4px solid #c0ff40; }"
+        << QColor(0xc0, 0xff, 0x40);
+}
+
+// The message is drawn as the program designed it, black on its grey, whatever the application's
+// style sheet says: the same pixels as without one.
+void ThemeTest::messageKeepsItsLookUnderAnApplicationStyleSheet()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QColor, sheetText);
+    const QString themeSheet = qApp->styleSheet();
+    TfrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    qApp->setStyleSheet(QString());
+    const RenderedMessage plain = RenderMessage(window);
+    qApp->setStyleSheet(sheet);
+    const RenderedMessage rendered = RenderMessage(window);
+    qApp->setStyleSheet(themeSheet);
+
+    QVERIFY(!plain.shot.isNull() && !rendered.shot.isNull());
+    QCOMPARE(rendered.font, plain.font);
+    QCOMPARE(rendered.size, plain.size);
+    QVERIFY(rendered.shot == plain.shot);
+    // And that look is the program's own, not the dark desktop palette's.
+    const QRect all = rendered.shot.rect();
+    QVERIFY2(Near(rendered.shot.pixelColor(2, 2), QColor(0xef, 0xef, 0xef), 4),
+        qPrintable(rendered.shot.pixelColor(2, 2).name()));
+    QVERIFY(PixelsNear(rendered.shot, all, Qt::black) >= 30);
+    QCOMPARE(PixelsNear(rendered.shot, all, sheetText), 0);
+    QCOMPARE(PixelsNear(rendered.shot, all, kThemeText), 0);
 }
 
 QTEST_MAIN(ThemeTest)
