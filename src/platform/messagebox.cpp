@@ -53,7 +53,8 @@ QString OwnLook()
         .arg(fontRules, kMessageFace.name());
 }
 
-// The program's message box. It sits in the middle of the screen rather than over its parent,
+// The program's message box. It sits in the middle of the screen rather than over its parent
+// (on Wayland, where no client places its own windows, the compositor puts it over its parent),
 // and no key pressed before it opened dismisses it: not the repeats of an Enter still held down
 // from submitting a wrong answer, nor a second Enter pressed while the machine was busy. Only a
 // fresh press does. The keys typed after that press belong to the window behind it: on a machine
@@ -64,6 +65,12 @@ public:
         : QMessageBox(QMessageBox::Information, title, QString(), QMessageBox::Ok, parent)
     {
         qApp->installEventFilter(this);
+        // Where the compositor leaves the caption bar to its clients (Weston, Mutter), Qt draws
+        // one with minimise and maximise buttons whatever the window's flags, which a message
+        // must not have: on Wayland it has no caption bar, and its OK button, Enter or Escape
+        // close it. Being its window's child, it is still placed over that window.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            setWindowFlag(Qt::FramelessWindowHint);
         applyOwnLook();
         keepCaptionRoom();
     }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -64,6 +65,7 @@ private slots:
     void enterOnTheFocusedSubmitButtonPressesIt_data();
     void enterOnTheFocusedSubmitButtonPressesIt();
     void realMessageBoxIsDismissedWithEnter();
+    void messageIsADialogOfItsWindowWithoutMinimiseOrMaximise();
     void keysTypedAfterTheClosingEnterGoToTheBoxes();
     void questionsAreDrawnAfreshFromTheClock();
     void aShortMessageIsAsWideAsItsCaptionBar();
@@ -388,6 +390,36 @@ void AnswerTest::realMessageBoxIsDismissedWithEnter()
     QVERIFY2(offCentre.manhattanLength() <= 2, "the message sits in the middle of the screen");
     QCOMPARE(window->judgedCount(), 1);
     QCOMPARE(questions.draws, 2);
+}
+
+// The compositor or window manager needs the message's parent to place it over the window and
+// keep it there; neither is asked for a minimise or maximise button.
+void AnswerTest::messageIsADialogOfItsWindowWithoutMinimiseOrMaximise()
+{
+    start({{6, 30}}, Messages::Shown);
+    const QWindow *mainWindow = window->windowHandle();
+    const QWindow *transientParent = nullptr;
+    Qt::WindowFlags widgetFlags;
+    Qt::WindowFlags windowFlags;
+    bool modal = false;
+    const MessageBoxWatch watch([&](QMessageBox *box) {
+        transientParent = box->windowHandle()->transientParent();
+        widgetFlags = box->windowFlags();
+        windowFlags = box->windowHandle()->flags();
+        modal = box->isModal();
+        box->accept();
+    });
+    type("13", "30");
+    QTest::keyClick(edMin, Qt::Key_Return); // returns once the box is dismissed
+
+    QVERIFY(mainWindow);
+    QCOMPARE(transientParent, mainWindow);
+    QVERIFY(modal);
+    for (const Qt::WindowFlags flags : {widgetFlags, windowFlags}) {
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QCOMPARE(flags & Qt::WindowMinMaxButtonsHint, Qt::WindowFlags());
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
 }
 
 // On a machine that lags, the window system hands over the Enter that closes a message together
