@@ -35,8 +35,26 @@ public:
     }
 };
 
+constexpr char kOfferedAsWindow[] = "tavimoOfferedAsWindow";
+
+// A window's own area; inside another window (a frame that scrolls it), only a part of that.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget *window)
+        : QAccessibleWidget(window)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
 QAccessibleInterface *AccessibleFor(const QString &className, QObject *object)
 {
+    if (object && object->isWidgetType() && object->property(kOfferedAsWindow).toBool())
+        return new WindowAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("SwitchLabel"))
         return new SwitchLabelAccessible(static_cast<SwitchLabel *>(object));
     if (className == QLatin1String("PictureArea"))
@@ -56,6 +74,12 @@ void InstallAccessibleFactory()
 }
 
 } // namespace
+
+void OfferAsWindow(QWidget &window)
+{
+    InstallAccessibleFactory();
+    window.setProperty(kOfferedAsWindow, true);
+}
 
 PictureArea::PictureArea(const QString &name, const QRect &area, QWidget *parent)
     : QWidget(parent)

@@ -3,6 +3,11 @@
 #include <QLabel>
 #include <QWidget>
 
+// Makes screen readers find the widget, while it is a window of its own, as a frame named by its
+// title, as they expect an application's window to be: Qt offers a plain widget as a filler.
+// Called before anything (a title, a caption) has Qt ask how the widget is seen.
+void OfferAsWindow(QWidget &window);
+
 // A see-through area over a picture its window paints itself. Screen readers find it as a
 // graphic with the given name; painting and clicks belong to the window beneath it.
 class PictureArea : public QWidget {

@@ -1,5 +1,6 @@
 #include "screenfit.h"
 
+#include "accessible.h"
 #include "desktop.h"
 #include "placement.h"
 
@@ -65,6 +66,7 @@ ScreenFit::ScreenFit(QWidget &window, QSize restored)
         return;
     }
     m_frame = std::make_unique<ScrollingFrame>();
+    OfferAsWindow(*m_frame); // screen readers find the frame as the window, which it now is
     m_frame->setWindowTitle(window.windowTitle());
     m_frame->setFrameShape(QFrame::NoFrame);
     m_frame->setPalette(window.palette()); // the window's own background round its design

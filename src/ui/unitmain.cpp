@@ -70,6 +70,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , m_quiz([](std::string_view english, int n) { return Translated(english, n).toStdString(); },
           PlayerDigitZero(), [this] { return m_seedSource(); })
 {
+    OfferAsWindow(*this);
     ui->setupUi(this);
 
     // Cream behind everything, and black text on it whatever the desktop's theme; the window's

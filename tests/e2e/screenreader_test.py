@@ -81,6 +81,8 @@ def read(program, workdir):
         app = wait_until("the program on the accessibility bus", lambda: application(app_process.pid))
         frame = wait_until("the main window on the accessibility bus",
                            lambda: top_level(app, "Tavimo"))
+        check(frame.getRole() == pyatspi.ROLE_FRAME,
+              f"the main window is a frame named for the program (a {pyatspi.Role(frame.getRole())!s})")
 
         # Names and roles, as a reader says them.
         for role, name, what in ((pyatspi.ROLE_IMAGE, "The clock", "the clock is a picture"),

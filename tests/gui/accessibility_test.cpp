@@ -62,6 +62,8 @@ void AccessibilityTest::controlsHaveNamesAndRoles_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("window") << ""
+                            << "Tavimo" << QAccessible::Window;
     QTest::newRow("hour box") << "edHour"
                               << "Hour" << QAccessible::EditableText;
     QTest::newRow("minute box") << "edMin"
@@ -77,8 +79,8 @@ void AccessibilityTest::controlsHaveNamesAndRoles()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
-    QAccessibleInterface *node
-        = QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(control));
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(
+        control.isEmpty() ? window.get() : window->findChild<QWidget *>(control));
     QVERIFY(node);
     QCOMPARE(node->text(QAccessible::Name), name);
     QCOMPARE(node->role(), role);

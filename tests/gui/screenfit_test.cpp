@@ -1,6 +1,7 @@
 #include "screenfit.h"
 #include "unitmain.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -36,6 +37,11 @@ void ScreenFitTest::windowStaysWithinTheScreenAndScrollsToEveryControl()
                        .arg(shown.width())
                        .arg(shown.height())));
     QCOMPARE(shown.windowTitle(), QStringLiteral("Tavimo"));
+    // Screen readers find the frame as the program's window, the window inside as a part of it.
+    QAccessibleInterface *frameNode = QAccessible::queryAccessibleInterface(&shown);
+    QCOMPARE(frameNode->role(), QAccessible::Window);
+    QCOMPARE(frameNode->text(QAccessible::Name), QStringLiteral("Tavimo"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Client);
 
     // The keyboard goes round the answer controls, each scrolled fully into view in its turn.
     auto *frame = qobject_cast<QScrollArea *>(&shown);
