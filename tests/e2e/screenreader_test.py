@@ -2,15 +2,18 @@
 """What a screen reader is told of the real Tavimo: its controls' names and roles, where Tab
 takes the focus, the sound switch pressed through its action, and the message after a wrong answer.
 
-Reads the program through AT-SPI, as Orca does, on a session bus of its own.
-usage: dbus-run-session -- python3 screenreader_test.py PATH_TO_TAVIMO
+Reads the program through AT-SPI, as Orca does, on a session bus of its own, with Debian's Python
+(pyatspi is Debian's):
+
+    dbus-run-session -- /usr/bin/python3 -m pytest -p no:cacheprovider tests/e2e/screenreader_test.py \
+        --program PATH_TO_TAVIMO
 """
 import os
-import sys
 
 import pyatspi
+import pytest
 
-from desktop import Desktop, check, read_clock, run_test, wait_until
+from desktop import Desktop, Running, check, read_clock, wait_until
 
 
 def descendants(node):
@@ -73,73 +76,87 @@ def texts_under(node):
     return [text for text in found if text]
 
 
-def read(program, workdir):
+class Reader:
+    """The running program and what a screen reader finds of it."""
+
+    def __init__(self, running):
+        self.running, self.desk = running, running.desk
+
+    def ready(self):
+        self.running.ready()
+        self.app = wait_until("the program on the accessibility bus", lambda: application(self.running.app.pid))
+        self.frame = wait_until("the main window on the accessibility bus", lambda: top_level(self.app, "Tavimo"))
+        return self
+
+    def screen_artifact(self, path):
+        self.running.screen_artifact(path)
+
+
+@pytest.fixture(scope="module")
+def running(program):
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        pytest.fail("no session bus: run these tests under dbus-run-session")
     with Desktop() as desk:
         env = dict(desk.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        app_process = desk.start([program], cwd=os.path.dirname(program), env=env)
-        main_window = desk.main_window()
-        app = wait_until("the program on the accessibility bus", lambda: application(app_process.pid))
-        frame = wait_until("the main window on the accessibility bus",
-                           lambda: top_level(app, "Tavimo"))
-        check(frame.getRole() == pyatspi.ROLE_FRAME,
-              f"the main window is a frame named for the program (a {pyatspi.Role(frame.getRole())!s})")
-
-        # Names and roles, as a reader says them.
-        for role, name, what in ((pyatspi.ROLE_IMAGE, "The clock", "the clock is a picture"),
-                                 (pyatspi.ROLE_TEXT, "Hour", "the hour box"),
-                                 (pyatspi.ROLE_TEXT, "Minutes", "the minute box"),
-                                 (pyatspi.ROLE_PUSH_BUTTON, "Submit", "the submit button"),
-                                 (pyatspi.ROLE_PUSH_BUTTON, "Turn Sound Off", "the sound switch is a button")):
-            check(find(frame, role, name) is not None, f"{what}: a {pyatspi.Role(role)!s} named {name!r}")
-        clock = find(frame, pyatspi.ROLE_IMAGE, "The clock")
-        window_at = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        extents = clock.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        place = (extents.x - window_at.x, extents.y - window_at.y, extents.width, extents.height)
-        check(place == (50, 50, 451, 451), f"the clock's picture covers the painted clock: {place}")
-        switch = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Turn Sound Off")
-        check("Ctrl+M" in switch.description, f"the switch's description names its shortcut: {switch.description!r}")
-
-        # Tab goes round the answer controls, from the hour box where the window opens.
-        desk.focus(main_window)
-        order = [wait_until("the focus in the window", lambda: focused(frame)).name]
-        for _ in range(3):
-            before = order[-1]
-            desk.key("Tab")
-            order.append(wait_until("the focus to move on",
-                                    lambda: (lambda node: node and node.name != before and node)(focused(frame))).name)
-        check(order == ["Hour", "Minutes", "Submit", "Hour"], f"the focus goes Hour, Minutes, Submit and back: {order}")
-
-        # The switch's press action switches the sounds; its caption, its name, says so.
-        actions = switch.queryAction()
-        names = [actions.getName(index) for index in range(actions.nActions)]
-        check("Press" in names, f"the switch offers a press action: {names}")
-        actions.doAction(names.index("Press"))
-        wait_until("the switch's new name", lambda: switch.name == "Turn Sound On")
-        print("ok:", "pressed, the switch is named Turn Sound On")
-        actions.doAction(names.index("Press"))
-        wait_until("the switch's name back", lambda: switch.name == "Turn Sound Off")
-        print("ok:", "pressed again, Turn Sound Off")
-
-        # A wrong answer: the message is an alert, and its text is read.
-        hour, minute = read_clock(desk.painted_clock(main_window, os.path.join(workdir, "clock.png")))
-        desk.answer(main_window, hour % 12 + 1, minute)
-        alert = wait_until("the message on the accessibility bus", lambda: find(app, pyatspi.ROLE_ALERT))
-        reveal = f"The Time Is: {hour} : {minute:02d}"
-        said = wait_until("the message's text", lambda: [t for t in texts_under(alert) if reveal in t])
-        print("ok:", f"the wrong answer's message is an alert that reads {said[0]!r}")
-        check(alert.name == "Tavimo", f"the alert is named for the program: {alert.name!r}")
-        desk.key("Return")
-        wait_until("the message to close", lambda: find(app, pyatspi.ROLE_ALERT) is None)
-        check(app_process.poll() is None, "the program is still running")
+        yield Running(desk, [program], cwd=os.path.dirname(program), env=env)
 
 
-def main():
-    program = os.path.abspath(sys.argv[1])
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("FAIL: no session bus; run this under dbus-run-session")
-        return 1
-    return run_test("screenreader", lambda workdir: read(program, workdir))
+@pytest.fixture
+def reader(running):
+    return Reader(running).ready()
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def test_window_and_controls_have_names_and_roles(reader):
+    check(reader.frame.getRole() == pyatspi.ROLE_FRAME,
+          f"the main window is a frame named for the program (a {pyatspi.Role(reader.frame.getRole())!s})")
+    for role, name, what in ((pyatspi.ROLE_IMAGE, "The clock", "the clock is a picture"),
+                             (pyatspi.ROLE_TEXT, "Hour", "the hour box"),
+                             (pyatspi.ROLE_TEXT, "Minutes", "the minute box"),
+                             (pyatspi.ROLE_PUSH_BUTTON, "Submit", "the submit button"),
+                             (pyatspi.ROLE_PUSH_BUTTON, "Turn Sound Off", "the sound switch is a button")):
+        check(find(reader.frame, role, name) is not None, f"{what}: a {pyatspi.Role(role)!s} named {name!r}")
+    clock = find(reader.frame, pyatspi.ROLE_IMAGE, "The clock")
+    window_at = reader.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    extents = clock.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    place = (extents.x - window_at.x, extents.y - window_at.y, extents.width, extents.height)
+    check(place == (50, 50, 451, 451), f"the clock's picture covers the painted clock: {place}")
+    switch = find(reader.frame, pyatspi.ROLE_PUSH_BUTTON, "Turn Sound Off")
+    check("Ctrl+M" in switch.description, f"the switch's description names its shortcut: {switch.description!r}")
+
+
+def test_tab_goes_round_the_answer_controls(reader):
+    reader.desk.focus(reader.running.window)
+    order = [wait_until("the focus in the window", lambda: focused(reader.frame)).name]
+    for _ in range(3):
+        before = order[-1]
+        reader.desk.key("Tab")
+        order.append(wait_until("the focus to move on",
+                                lambda: (lambda node: node and node.name != before and node)(focused(reader.frame))).name)
+    check(order == ["Hour", "Minutes", "Submit", "Hour"], f"the focus goes Hour, Minutes, Submit and back: {order}")
+
+
+def test_sound_switch_is_pressed_through_its_action(reader):
+    switch = find(reader.frame, pyatspi.ROLE_PUSH_BUTTON, "Turn Sound Off")
+    actions = switch.queryAction()
+    names = [actions.getName(index) for index in range(actions.nActions)]
+    check("Press" in names, f"the switch offers a press action: {names}")
+    actions.doAction(names.index("Press"))
+    wait_until("the switch's new name", lambda: switch.name == "Turn Sound On")
+    print("ok: pressed, the switch is named Turn Sound On")
+    actions.doAction(names.index("Press"))
+    wait_until("the switch's name back", lambda: switch.name == "Turn Sound Off")
+    print("ok: pressed again, Turn Sound Off")
+
+
+def test_wrong_answer_message_is_an_alert_with_its_text(reader, workdir):
+    window = reader.running.window
+    hour, minute = read_clock(reader.desk.painted_clock(window, os.path.join(workdir, "clock.png")))
+    reader.desk.answer(window, hour % 12 + 1, minute)
+    alert = wait_until("the message on the accessibility bus", lambda: find(reader.app, pyatspi.ROLE_ALERT))
+    reveal = f"The Time Is: {hour} : {minute:02d}"
+    said = wait_until("the message's text", lambda: [t for t in texts_under(alert) if reveal in t])
+    print("ok:", f"the wrong answer's message is an alert that reads {said[0]!r}")
+    check(alert.name == "Tavimo", f"the alert is named for the program: {alert.name!r}")
+    reader.desk.key("Return")
+    wait_until("the message to close", lambda: find(reader.app, pyatspi.ROLE_ALERT) is None)
+    check(reader.running.app.poll() is None, "the program is still running")

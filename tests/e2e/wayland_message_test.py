@@ -5,15 +5,13 @@ the compositor opens over it, and with no minimise or maximise button, which Qt'
 
 What the program asks of the compositor is read from its own Wayland protocol log
 (WAYLAND_DEBUG); where the message stands, from a screenshot of the compositor's output.
-usage: wayland_message_test.py PATH_TO_TAVIMO
-"""
-import os
-import re
-import sys
 
-from desktop import check, run_test, wait_until
-from wayland_test import (DESIGN, MESSAGE_GREY, OUTPUT, Session, answer, clock, compositors, message,
-                          painted_box)
+    python3 -m pytest -p no:cacheprovider tests/e2e/wayland_message_test.py --program PATH_TO_TAVIMO
+"""
+import re
+
+from desktop import check, wait_until
+from wayland_test import DESIGN, MESSAGE_GREY, Session, answer, clock, compositors, dismiss, message
 
 
 def toplevels(log_path):
@@ -39,17 +37,16 @@ def toplevels(log_path):
     return made
 
 
-def play(program, workdir):
-    name, _, nested, env = next(c for c in compositors(workdir) if c[0] == "Weston")
-    with Session(name, workdir, program) as session:
+def test_message_is_a_child_over_the_main_window_without_minimise_or_maximise(program, workdir):
+    _, nested, env = next((n, c, e) for n, _, c, e in compositors(workdir) if n == "Weston")
+    with Session("Weston", workdir, program) as session:
         display = session.start_x()
         session.start_compositor([part.format(display=display) for part in nested], env, "compositor.log")
         session.x("xdotool", "windowfocus", session.output)
-        session.x("xdotool", "mousemove", str(OUTPUT[0] + 100), str(OUTPUT[1] + 100))
-        session.start_program("tavimo.log")
-        wait_until("the main window", lambda: session.alive("after the splash") or session.windows.main(), timeout=60)
-        width, height, left, top = painted_box(session, "while its main window was shown")
-        session.origin = (left, top)
+        session.launch()
+        session.ready()
+        left, top = session.origin
+        width, height = DESIGN
 
         hour, minute = clock(session)
         answer(session, hour % 12 + 1, minute, "Return")
@@ -76,16 +73,5 @@ def play(program, workdir):
         check(left <= middle[0] <= left + width and top <= middle[1] <= top + height,
               f"Weston: the message opens over the main window (its middle at {middle}, the window at "
               f"{left},{top} {width} x {height}), not at the screen's top-left")
-        session.key("Return")
-        wait_until("the message to go", lambda: session.alive("with a message up") or not session.windows.others(),
-                   timeout=30)
+        dismiss(session)
         check(session.app.poll() is None, "Weston: the program runs on once the message has gone")
-
-
-def main():
-    program = os.path.abspath(sys.argv[1])
-    return run_test("wayland-message", lambda workdir: play(program, workdir))
-
-
-if __name__ == "__main__":
-    sys.exit(main())
