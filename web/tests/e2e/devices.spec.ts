@@ -9,6 +9,7 @@ import {
   overlap,
   pastSplash,
   readClock,
+  resizeTo,
   score,
   showKeyboard,
   withOnScreenKeyboard,
@@ -177,9 +178,9 @@ for (const turn of kTurns) {
     const press = (selector: string) => (turn.touch ? page.locator(selector).tap() : page.locator(selector).click());
     let correct = 0;
     for (const [w, h] of [turn.then, turn.first]) {
-      await page.setViewportSize({ width: w, height: h });
-      await expect.poll(async () => ((look) => [look.seen.scale, look.innerWidth])(await lookAt(page))).toEqual([1, w]);
+      await resizeTo(page, w, h);
       const look = await lookAt(page);
+      expect(look.innerWidth).toBe(w);
       expect(look.layout).toBe(w >= 800 && h >= 600 && w > h ? 'design' : 'reflow');
       expectUsable(look);
       expect(inSight(look, look.boxes.clock)).toBe(true);

@@ -216,6 +216,32 @@ export async function lookAt(page: Page): Promise<Look> {
   }, kControls);
 }
 
+// Gives the page a new size, as a turned device or a resized window does, and waits until the page
+// has laid itself out for it and drawn its clock again at the device's pixels. The browser takes
+// the size at once, but the page hears of it (its resize event) only with the next frame, which may
+// come after the test's next look: until then the design keeps its old scale and the clock its old
+// pixels. The listener here runs after the page's own, added when the quiz was built.
+export async function resizeTo(page: Page, width: number, height: number): Promise<void> {
+  await page.evaluate(() => {
+    const heard = window as unknown as { sizeHeard?: string };
+    if (heard.sizeHeard === undefined) addEventListener('resize', () => (heard.sizeHeard = `${innerWidth} x ${innerHeight}`));
+    heard.sizeHeard = '';
+  });
+  await page.setViewportSize({ width, height });
+  await expect
+    .poll(() =>
+      page.evaluate(() => {
+        const clock = document.getElementById('clock') as HTMLCanvasElement;
+        return {
+          heard: (window as unknown as { sizeHeard: string }).sizeHeard,
+          scale: visualViewport!.scale,
+          clockSharp: clock.width === Math.round(clock.getBoundingClientRect().width * devicePixelRatio),
+        };
+      }),
+    )
+    .toEqual({ heard: `${width} x ${height}`, scale: 1, clockSharp: true });
+}
+
 // Whether a box is wholly in sight.
 export function inSight(look: Look, box: Box): boolean {
   return (
