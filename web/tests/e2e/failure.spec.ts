@@ -31,6 +31,8 @@ for (const { what, missing, options, shown } of kFailures) {
     try {
       await page.goto(served.url);
       await expect(page.getByRole('alert')).toHaveText(shown);
+      await expect(page.getByRole('alert')).toHaveAttribute('lang', 'de');
+      await expect(page.getByRole('alert')).toHaveAttribute('dir', 'ltr');
       await expect(page.locator('#splash img')).toHaveCount(0);
       await expect(page.locator('#stage')).toBeHidden();
     } finally {
@@ -39,27 +41,52 @@ for (const { what, missing, options, shown } of kFailures) {
   });
 }
 
-// Without the core the nearest language is found by name alone.
-const kNearest: { languages: string[]; shown: string }[] = [
-  { languages: ['pt-PT'], shown: 'O Tavimo não conseguiu abrir. Carregue a página de novo.' },
-  { languages: ['zh-TW'], shown: 'Tavimo 沒能打開。請重新打開這個網頁。' },
-  { languages: ['gl-ES', 'fr-CA'], shown: "Tavimo n'a pas pu démarrer. Recharge la page." },
-  { languages: ['en-GB', 'de-DE'], shown: kEnglish },
+// Without the core the nearest language is found by name alone; the message is tagged with it and
+// reads in its direction.
+const kNearest: { languages: string[]; shown: string; lang: string; dir: 'ltr' | 'rtl' }[] = [
+  { languages: ['pt-PT'], shown: 'O Tavimo não conseguiu abrir. Carregue a página de novo.', lang: 'pt-BR', dir: 'ltr' },
+  { languages: ['zh-TW'], shown: 'Tavimo 沒能打開。請重新打開這個網頁。', lang: 'zh-TW', dir: 'ltr' },
+  { languages: ['gl-ES', 'fr-CA'], shown: "Tavimo n'a pas pu démarrer. Recharge la page.", lang: 'fr', dir: 'ltr' },
+  { languages: ['en-GB', 'de-DE'], shown: kEnglish, lang: 'en', dir: 'ltr' },
+  { languages: ['ar-EG'], shown: 'تعذّر تشغيل Tavimo. حمّل الصفحة مرة أخرى من فضلك.', lang: 'ar', dir: 'rtl' },
+  { languages: ['ur-PK'], shown: 'Tavimo شروع نہیں ہو سکا۔ صفحہ دوبارہ کھولو۔', lang: 'ur', dir: 'rtl' },
+  { languages: ['he-IL'], shown: kEnglish, lang: 'en', dir: 'ltr' }, // not shipped: English, left to right
 ];
 
-test('without its core the page says so in the nearest language by name', async ({ page }, testInfo) => {
+test('without its core the page says so in the nearest language by name, in its direction', async ({ page }, testInfo) => {
   const site = siteCopy(testInfo.outputPath('site'));
   rmSync(path.join(site, 'tavimo-core.js'));
   const served = await serve(site);
   try {
-    for (const { languages, shown } of kNearest) {
+    for (const { languages, shown, lang, dir } of kNearest) {
       await page.addInitScript((tags) => Object.defineProperty(navigator, 'languages', { get: () => tags, configurable: true }), languages);
       await page.goto(served.url);
-      await expect(page.getByRole('alert'), languages.join()).toHaveText(shown);
+      const alert = page.getByRole('alert');
+      await expect(alert, languages.join()).toHaveText(shown);
+      expect(await alert.evaluate((e) => [e.lang, e.dir, getComputedStyle(e).direction]), languages.join()).toEqual([lang, dir, dir]);
     }
   } finally {
     served.close();
   }
+});
+
+// With its core up, the language is the one the core chooses, as the quiz's: Arabic reads right to
+// left there too.
+test.describe('Arabic', () => {
+  test.use({ locale: 'ar-EG' });
+  test('a page whose layout is missing says so in Arabic, right to left', async ({ page }, testInfo) => {
+    const site = siteCopy(testInfo.outputPath('site'));
+    rmSync(path.join(site, 'data/layout.json'));
+    const served = await serve(site);
+    try {
+      await page.goto(served.url);
+      const alert = page.getByRole('alert');
+      await expect(alert).toHaveText('تعذّر تشغيل Tavimo. حمّل الصفحة مرة أخرى من فضلك.');
+      expect(await alert.evaluate((e) => [e.lang, e.dir, getComputedStyle(e).direction])).toEqual(['ar', 'rtl', 'rtl']);
+    } finally {
+      served.close();
+    }
+  });
 });
 
 test('WebAssembly typed application/octet-stream still plays', async ({ page }, testInfo) => {
