@@ -101,6 +101,30 @@ test('Enter with a box empty does nothing; full-width and Arabic-Indic digits ar
   await expect(score(page)).toHaveText('Correct: 2/2');
 });
 
+// An input method (Japanese, Chinese) composes the digits in the box; the Enter that takes its
+// conversion belongs to it, not to the quiz. The next Enter answers.
+test("an Enter that ends an input method's composition does not answer; the next one does", async ({ page }) => {
+  await pastSplash(page);
+  const { hour, min } = await readClock(page);
+  const fullWidth = String(min).replace(/\d/g, (d) => String.fromCharCode(0xff10 + Number(d)));
+  await page.locator('#edHour').fill(String(hour));
+  await page.locator('#edMin').focus();
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.imeSetComposition', { text: fullWidth, selectionStart: fullWidth.length, selectionEnd: fullWidth.length });
+  await expect(page.locator('#edMin')).toHaveValue(fullWidth); // both boxes filled, the minutes not yet taken
+  const enter = (type: 'keyDown' | 'keyUp') => cdp.send('Input.dispatchKeyEvent', { type, key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+  await enter('keyDown');
+  await cdp.send('Input.insertText', { text: fullWidth }); // the conversion taken
+  await enter('keyUp');
+  await cdp.detach();
+  await inputHandled(page);
+  await expect(message(page)).toBeHidden();
+  await expect(score(page)).toHaveText('Correct:');
+  await expect(page.locator('#edMin')).toHaveValue(fullWidth);
+  await page.keyboard.press('Enter');
+  await expect(score(page)).toHaveText('Correct: 1/1');
+});
+
 test('a held Enter does not dismiss the message; a fresh one does', async ({ page }) => {
   await pastSplash(page);
   const { hour, min } = await readClock(page);
