@@ -73,6 +73,14 @@ function expectUsable(look: Look): void {
   expect(Math.abs(look.clockPixels - look.boxes.clock.width * look.devicePixelRatio)).toBeLessThanOrEqual(1);
 }
 
+// The design stands in the middle of the window, what it leaves shared out on either side and
+// above and below it.
+function expectCentred(look: Look): void {
+  const { x, y, width, height } = look.boxes.stage;
+  expect(Math.abs(x - (look.innerWidth - x - width)), `left ${x}, right ${look.innerWidth - x - width}`).toBeLessThanOrEqual(0.5);
+  expect(Math.abs(y - (look.innerHeight - y - height)), `top ${y}, bottom ${look.innerHeight - y - height}`).toBeLessThanOrEqual(0.5);
+}
+
 // The reflowed layout reads from the top: the clock, then the prompt, the two boxes with the colon
 // between them, Submit, the hint, the score line and the sound switch, under the clock or beside it.
 function expectReflowOrder(look: Look, beside: boolean): void {
@@ -108,6 +116,7 @@ for (const screen of kScreens) {
         expectReflowOrder(look, screen.reveal === 'beside');
         for (const id of kTexts) expect(look.boxes[id].text, id).toBeGreaterThanOrEqual(16);
       } else {
+        expectCentred(look);
         // The design scaled as a whole: its texts as large as the scale makes them, the hint made
         // to fit its place as on the desktop (down to 11 px before the scale).
         const scale = look.boxes.clock.width / 550;
@@ -161,6 +170,31 @@ for (const screen of kScreens) {
   });
 }
 
+// A child who scrolled down to the hint and the sound switch, then answered wrong: the message goes
+// below the clock, and the clock is first brought back into sight, whole, to compare the two.
+for (const screen of [
+  { width: 360, height: 640 },
+  { width: 320, height: 568 },
+]) {
+  test(`a ${screen.width} x ${screen.height} phone scrolled down: a wrong answer brings the whole clock back into sight, the message under it`, async ({
+    browser,
+  }) => {
+    const page = await open(browser, device(screen.width, screen.height, 3, true));
+    const { hour, min } = await readClock(page);
+    await page.locator('#edHour').fill(String((hour % 12) + 1));
+    await page.locator('#edMin').fill(String(min));
+    await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+    expect((await lookAt(page)).boxes.clock.y, 'the clock scrolled partly out of sight').toBeLessThan(0);
+    await page.keyboard.press('Enter');
+    await expect(message(page)).toBeVisible();
+    const reveal = await lookAt(page);
+    const { clock, message: shown } = reveal.boxes;
+    expect(inSight(reveal, clock), `the clock at ${clock.y}`).toBe(true);
+    expect(inSight(reveal, shown), `the message at ${shown.y}`).toBe(true);
+    expect(shown.y).toBeGreaterThanOrEqual(clock.y + clock.height);
+  });
+}
+
 // Turning the device lays the page out afresh for its new shape at scale 1: a page wider than the
 // screen for a moment would leave the browser zoomed out to show it all. A window resized mid-game
 // changes layout the same way.
@@ -169,6 +203,8 @@ const kTurns = [
   { name: 'a phone turned upright and back', first: [640, 360], then: [360, 640], pixelRatio: 3, touch: true },
   { name: 'a tablet turned upright and back', first: [1024, 768], then: [768, 1024], pixelRatio: 2, touch: true },
   { name: 'a window narrowed and widened again', first: [1280, 720], then: [500, 900], pixelRatio: 1, touch: false },
+  // The design both times, scaled anew to each.
+  { name: 'a window maximised and made smaller again', first: [1280, 720], then: [1920, 1080], pixelRatio: 1, touch: false },
 ];
 
 for (const turn of kTurns) {
@@ -183,6 +219,7 @@ for (const turn of kTurns) {
       expect(look.innerWidth).toBe(w);
       expect(look.layout).toBe(w >= 800 && h >= 600 && w > h ? 'design' : 'reflow');
       expectUsable(look);
+      if (look.layout === 'design') expectCentred(look);
       expect(inSight(look, look.boxes.clock)).toBe(true);
       const { hour, min } = await readClock(page);
       await press('#edHour');
@@ -260,6 +297,7 @@ for (const screen of kKeyboards) {
         await expect(message(page)).toBeVisible();
         const reveal = await lookAt(page);
         expect(inSight(reveal, reveal.boxes.message)).toBe(true);
+        if (screen.clockInSight) expect(inSight(reveal, reveal.boxes.clock)).toBe(true);
         expect(overlap(reveal.boxes.message, reveal.boxes.clock)).toBe(false);
         await page.locator('#messageOk').tap();
       }

@@ -177,6 +177,7 @@ export interface Look {
   boxes: Record<string, Box>;
   seen: { top: number; height: number; scale: number }; // what is in sight of the page
   innerWidth: number;
+  innerHeight: number;
   pageWidth: number; // wider than innerWidth: the page scrolls sideways
   clockPixels: number;
   devicePixelRatio: number;
@@ -190,7 +191,7 @@ export const kTexts = ['Label1', 'edHour', 'Label2', 'edMin', 'btnSubmit', 'Labe
 export async function lookAt(page: Page): Promise<Look> {
   return page.evaluate((ids) => {
     const boxes: Record<string, Box> = {};
-    for (const id of [...ids, 'message', 'messageText', 'messageOk']) {
+    for (const id of [...ids, 'stage', 'message', 'messageText', 'messageOk']) {
       const element = document.getElementById(id) as HTMLElement;
       const r = element.getBoundingClientRect();
       const scale = element.closest('#stage') ? new DOMMatrix(getComputedStyle(document.getElementById('stage')!).transform).a : 1;
@@ -209,6 +210,7 @@ export async function lookAt(page: Page): Promise<Look> {
       boxes,
       seen: { top: seen.offsetTop, height: seen.height, scale: seen.scale },
       innerWidth,
+      innerHeight,
       pageWidth: document.documentElement.scrollWidth,
       clockPixels: (document.getElementById('clock') as HTMLCanvasElement).width,
       devicePixelRatio,
