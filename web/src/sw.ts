@@ -23,6 +23,14 @@ async function fetched(url: string, mode: RequestCache): Promise<Response> {
   return response;
 }
 
+// The file, its body read as it arrives: a browser holding every response of the install unread
+// until all had come would wait for ever (Chromium does, under a server's no-store).
+async function whole(url: string, mode: RequestCache): Promise<Response> {
+  const response = await fetched(url, mode);
+  const body = await response.arrayBuffer();
+  return new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers });
+}
+
 worker.addEventListener('install', (event) => {
   event.waitUntil(
     (async () => {
@@ -37,9 +45,9 @@ worker.addEventListener('install', (event) => {
       for (const name of older)
         for (const request of await (await caches.open(name)).keys())
           if (request.url.startsWith(kLanguages)) played.add(request.url);
-      const files = await Promise.all(TAVIMO_FILES.map(async (url) => [url, await fetched(url, mode)] as const));
+      const files = await Promise.all(TAVIMO_FILES.map(async (url) => [url, await whole(url, mode)] as const));
       const languages = await Promise.all(
-        [...played].map(async (url) => [url, await fetched(url, mode).catch(() => null)] as const),
+        [...played].map(async (url) => [url, await whole(url, mode).catch(() => null)] as const),
       );
       const cache = await caches.open(TAVIMO_CACHE);
       try {

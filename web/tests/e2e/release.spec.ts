@@ -86,3 +86,20 @@ test('a first visit downloads each file once, the worker keeping what the page f
     served.close();
   }
 });
+
+test('a server that stores nothing (no-store) still leaves the page playing offline', async ({ page, context }, testInfo) => {
+  const served = await serve(siteCopy(testInfo.outputPath('site')), { noStore: true });
+  try {
+    await page.goto(served.url);
+    await expect.poll(() => cachedFiles(page), kSlow).toContain('/tavimo-core.wasm');
+    await expect.poll(() => cachedFiles(page), kSlow).toContain('/data/i18n/de.json');
+    await context.setOffline(true);
+    await page.reload();
+    await pastSplash(page);
+    const { hour, min } = await readClock(page);
+    await answer(page, hour, min);
+    await expect(score(page)).toHaveText('Richtig: 1/1', kSlow);
+  } finally {
+    served.close();
+  }
+});

@@ -50,12 +50,14 @@ export interface Served {
 
 export interface ServeOptions {
   cacheFor?: number; // seconds of Cache-Control: max-age on every file
+  noStore?: boolean; // Cache-Control: no-store on every file
   octetStream?: string[]; // endings of the files typed application/octet-stream
 }
 
 export async function serve(folder: string, options: ServeOptions = {}): Promise<Served> {
   const args = [path.join(web(), 'tests/e2e/servesite.py'), folder];
   if (options.cacheFor !== undefined) args.push('--cache-for', String(options.cacheFor));
+  if (options.noStore) args.push('--no-store');
   if (options.octetStream) args.push('--octet-stream', ...options.octetStream);
   const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = createInterface({ input: server.stdout });
