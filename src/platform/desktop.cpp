@@ -17,7 +17,7 @@ QRect DesktopBounds()
 void CentreOnDesktop(QWidget &window, QSize frameSize)
 {
     const QRect desktop = DesktopBounds();
-    const tavimo::Point topLeft = tavimo::CentredTopLeft(
+    const tavimo::Position topLeft = tavimo::CentredTopLeft(
         desktop.width(), desktop.height(), frameSize.width(), frameSize.height());
     window.move(topLeft.x, topLeft.y);
 }

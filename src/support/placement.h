@@ -1,12 +1,16 @@
 #pragma once
 
-#include "clockgeometry.h"
-
 namespace tavimo {
+
+// A place on the desktop, in its pixels from the top-left corner.
+struct Position {
+    int x;
+    int y;
+};
 
 // Top-left corner that centres a window of the given size on a desktop of the given size.
 // Halves are truncated; a window larger than the desktop starts at 0 instead of off-screen.
-Point CentredTopLeft(int desktopWidth, int desktopHeight, int width, int height);
+Position CentredTopLeft(int desktopWidth, int desktopHeight, int width, int height);
 
 struct Extent {
     int width;
