@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and runs the robustness checks: the whole test suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (LeakSanitizer included), then a bounded fuzzing run of the answer
-# text reader from the committed seed corpus. FUZZ_SECONDS sets the fuzzing time (default 60).
+# UndefinedBehaviorSanitizer (LeakSanitizer included), then bounded fuzzing runs of the answer
+# text reader and of the cues' WAV decoding, each from its committed seed corpus. FUZZ_SECONDS sets
+# each one's fuzzing time (default 60).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
@@ -27,22 +28,27 @@ sanitizer_suite() {
 stage "sanitizer suite" sanitizer_suite
 
 fuzz_build=$root/build-fuzz
+# fuzz_one FUZZER CORPUS PROMISE: runs the fuzzer from a copy of its seed corpus.
+fuzz_one() {
+    local fuzzer=$1 seeds=$2 promise=$3 corpus status=0
+    corpus=$(mktemp -d)
+    cp "$root/tests/fuzz/corpus/$seeds"/* "$corpus"/
+    "$fuzz_build/$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 "$corpus" \
+        2>"$fuzz_build/$fuzzer.log" || status=$?
+    rm -rf "$corpus"
+    if [[ $status -ne 0 ]]; then
+        tail -n 30 "$fuzz_build/$fuzzer.log"
+        echo "fuzzing $fuzzer found a fault"
+        return 1
+    fi
+    echo "fuzzing: $promise on all" \
+        "$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz_build/$fuzzer.log") inputs"
+}
 fuzz() {
     preset_configure fuzz "$fuzz_build" >/dev/null \
         && cmake --build --preset fuzz --parallel "$build_jobs" || return
-    local corpus status=0
-    corpus=$(mktemp -d)
-    cp "$root"/tests/fuzz/corpus/* "$corpus"/
-    "$fuzz_build/strtoint_fuzz" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 "$corpus" \
-        2>"$fuzz_build/fuzz.log" || status=$?
-    rm -rf "$corpus"
-    if [[ $status -ne 0 ]]; then
-        tail -n 30 "$fuzz_build/fuzz.log"
-        echo "fuzzing found a fault"
-        return 1
-    fi
-    echo "fuzzing: StrToInt agreed with the model on all" \
-        "$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz_build/fuzz.log") inputs"
+    fuzz_one strtoint_fuzz strtoint "StrToInt agreed with the model" \
+        && fuzz_one wav_fuzz wav "DecodeWav handed over only what the player can play"
 }
 stage "fuzzing" fuzz
 echo "1 passed, 0 failed"

@@ -10,7 +10,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libpulse-dev libxcb1-dev libgl-dev qt6-l10n-tools qt6-tools-dev
+  qt6-base-dev qt6-base-dev-tools libpulse-dev libsndfile1-dev libxcb1-dev libgl-dev qt6-l10n-tools
+  qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # run: platform plugins (xcb, offscreen, wayland), JPEG decoding, sound output, Qt's own texts,
   # fonts for every script the program speaks (Latin, Greek and Cyrillic in DejaVu; Chinese,

@@ -104,20 +104,17 @@ std::optional<std::vector<std::byte>> ReadCueFile(const std::string &path)
     }
 }
 
-std::optional<pa_sample_format_t> PulseFormat(tavimo::SampleKind kind)
+pa_sample_format_t PulseFormat(tavimo::SampleKind kind)
 {
     switch (kind) {
-    case tavimo::SampleKind::UInt8:
-        return PA_SAMPLE_U8;
     case tavimo::SampleKind::Int16:
-        return PA_SAMPLE_S16LE;
+        return PA_SAMPLE_S16NE;
     case tavimo::SampleKind::Int32:
-        return PA_SAMPLE_S32LE;
+        return PA_SAMPLE_S32NE;
     case tavimo::SampleKind::Float32:
-        return PA_SAMPLE_FLOAT32LE;
-    default:
-        return std::nullopt; // DecodeWav hands over none of the others
+        return PA_SAMPLE_FLOAT32NE;
     }
+    return PA_SAMPLE_INVALID;
 }
 
 // Holds the sound server's lock for a scope. The server's own thread holds it only while it
@@ -171,8 +168,7 @@ public:
         stopCue(); // a new cue stops the one playing, even when it cannot play itself
         const auto bytes = ReadCueFile(file);
         auto sound = bytes ? tavimo::DecodeWav(*bytes) : std::nullopt;
-        const auto format = sound ? PulseFormat(sound->kind) : std::nullopt;
-        if (!format) {
+        if (!sound) {
             m_mailbox.report(number, Outcome::Refused);
             return;
         }
@@ -181,7 +177,7 @@ public:
             return;
         }
         m_cue = std::make_unique<Cue>(Cue {number, std::move(sound->samples), &m_mailbox});
-        if (!startStream(*format, sound->channels, sound->sampleRate)) {
+        if (!startStream(PulseFormat(sound->kind), sound->channels, sound->sampleRate)) {
             bool abandoned = false;
             {
                 const ServerLock lock(m_loop);

@@ -1,89 +1,101 @@
 #include "wavfile.h"
 
+#include <sndfile.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <string_view>
 
 namespace tavimo {
 
 namespace {
 
-constexpr std::uint16_t kFormatPcm = 1;
-constexpr std::uint16_t kFormatFloat = 3;
-constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr int kMostChannels = 8;
 // Telephone quality is the lowest rate sound devices are made for; some sound stacks divide by
 // zero when handed less.
 constexpr int kLowestRate = 8000;
 constexpr int kHighestRate = 384000;
+// Samples decoded at a time: a small buffer whatever the channel count.
+constexpr sf_count_t kSamplesAtOnce = 4096;
 
-std::uint64_t Little(std::span<const std::byte> bytes, std::size_t at, int width)
+bool IsRiffWave(std::span<const std::byte> file)
 {
-    std::uint64_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = (value << 8)
-            | std::to_integer<std::uint64_t>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
+    constexpr std::string_view kRiff = "RIFF";
+    constexpr std::string_view kWave = "WAVE";
+    return file.size() >= 12 && std::memcmp(file.data(), kRiff.data(), 4) == 0
+        && std::memcmp(file.data() + 8, kWave.data(), 4) == 0;
 }
 
-void PutLittle(std::vector<std::byte> &out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
-}
+// The file in memory, read by libsndfile as it would read a file on disk.
+struct MemoryFile {
+    std::span<const std::byte> bytes;
+    sf_count_t at = 0;
 
-bool TagAt(std::span<const std::byte> bytes, std::size_t at, std::string_view tag)
-{
-    for (std::size_t i = 0; i < tag.size(); ++i)
-        if (std::to_integer<char>(bytes[at + i]) != tag[i])
-            return false;
-    return true;
-}
+    static MemoryFile &Of(void *data) { return *static_cast<MemoryFile *>(data); }
+    sf_count_t size() const { return static_cast<sf_count_t>(bytes.size()); }
 
-std::optional<SampleKind> KindOf(std::uint16_t format, int bits)
-{
-    if (format == kFormatFloat) {
-        if (bits == 32)
-            return SampleKind::Float32;
-        if (bits == 64)
-            return SampleKind::Float64;
-        return std::nullopt;
+    static sf_count_t Length(void *data) { return Of(data).size(); }
+    static sf_count_t Tell(void *data) { return Of(data).at; }
+
+    // As lseek does: anywhere from the start on, past the end too, where reading finds nothing.
+    static sf_count_t Seek(sf_count_t offset, int whence, void *data)
+    {
+        MemoryFile &file = Of(data);
+        const sf_count_t from = whence == SEEK_SET ? 0
+            : whence == SEEK_CUR                   ? file.at
+            : whence == SEEK_END                   ? file.size()
+                                                   : -1;
+        // A header's sizes can ask for any offset; none may overflow.
+        if (from < 0 || (offset > 0 && offset > std::numeric_limits<sf_count_t>::max() - from)
+            || from + offset < 0)
+            return -1;
+        file.at = from + offset;
+        return file.at;
     }
-    if (format != kFormatPcm)
-        return std::nullopt;
-    switch (bits) {
-    case 8:
-        return SampleKind::UInt8;
-    case 16:
+
+    static sf_count_t Read(void *out, sf_count_t count, void *data)
+    {
+        MemoryFile &file = Of(data);
+        if (count <= 0 || file.at >= file.size())
+            return 0;
+        const sf_count_t got = std::min(count, file.size() - file.at);
+        std::memcpy(out, file.bytes.data() + file.at, static_cast<std::size_t>(got));
+        file.at += got;
+        return got;
+    }
+};
+
+struct Closer {
+    void operator()(SNDFILE *sound) const { sf_close(sound); }
+};
+using SoundFile = std::unique_ptr<SNDFILE, Closer>;
+
+// The kinds of sample sound editors save WAV files in. libsndfile knows more (GSM, G.72x, MPEG),
+// decoders a cue has no need of.
+std::optional<SampleKind> KindOf(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_ALAW:
+    case SF_FORMAT_IMA_ADPCM:
+    case SF_FORMAT_MS_ADPCM:
         return SampleKind::Int16;
-    case 24:
-        return SampleKind::Int24;
-    case 32:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
         return SampleKind::Int32;
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+        return SampleKind::Float32;
     default:
         return std::nullopt;
     }
-}
-
-// 24-bit samples as the top three bytes of 32-bit ones, so the loudness stays the same.
-std::vector<std::byte> Widen24(std::span<const std::byte> samples)
-{
-    std::vector<std::byte> out;
-    out.reserve(samples.size() / 3 * 4);
-    for (std::size_t at = 0; at + 3 <= samples.size(); at += 3)
-        PutLittle(out, static_cast<std::uint32_t>(Little(samples, at, 3)) << 8);
-    return out;
-}
-
-// std::bit_cast, which the WebAssembly build's standard library lacks.
-template<typename To, typename From> To BitCast(const From &from)
-{
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof(To));
-    return to;
 }
 
 // A float sample an output can be handed: full scale is -1 to 1. Louder samples would be
@@ -93,100 +105,72 @@ float Tamed(double sample)
     return std::isfinite(sample) ? static_cast<float>(std::clamp(sample, -1.0, 1.0)) : 0.0F;
 }
 
-// Float samples, 32 or 64 bits wide in the file, as tamed 32-bit float.
-template<typename Float, typename Bits>
-std::vector<std::byte> TameFloats(std::span<const std::byte> samples)
+// Decodes every frame as Sample (short, int or double, as libsndfile reads them) and appends
+// each sample, passed through convert, as an Out.
+template<typename Sample, typename Out, typename Read, typename Convert>
+void ReadAll(SNDFILE *sound, int channels, Read read, Convert convert, std::vector<std::byte> &out)
 {
-    static_assert(sizeof(Float) == sizeof(Bits));
-    constexpr std::size_t kWidth = sizeof(Float);
-    std::vector<std::byte> out;
-    out.reserve(samples.size() / kWidth * 4);
-    for (std::size_t at = 0; at + kWidth <= samples.size(); at += kWidth) {
-        const auto sample
-            = BitCast<Float>(static_cast<Bits>(Little(samples, at, static_cast<int>(kWidth))));
-        PutLittle(out, BitCast<std::uint32_t>(Tamed(sample)));
+    const sf_count_t frames = std::max<sf_count_t>(1, kSamplesAtOnce / channels);
+    std::vector<Sample> block(static_cast<std::size_t>(frames * channels));
+    for (;;) {
+        const sf_count_t got = read(sound, block.data(), frames);
+        if (got <= 0)
+            return;
+        const auto count = static_cast<std::size_t>(got * channels);
+        const std::size_t had = out.size();
+        out.resize(had + count * sizeof(Out));
+        for (std::size_t i = 0; i < count; ++i) {
+            const Out value = convert(block[i]);
+            std::memcpy(out.data() + had + i * sizeof(Out), &value, sizeof(Out));
+        }
     }
-    return out;
 }
 
 } // namespace
 
-std::optional<WavSound> ParseWav(std::span<const std::byte> file)
-{
-    constexpr std::size_t kRiffHeader = 12;
-    constexpr std::size_t kChunkHeader = 8;
-    if (file.size() < kRiffHeader || !TagAt(file, 0, "RIFF") || !TagAt(file, 8, "WAVE"))
-        return std::nullopt;
-
-    std::optional<SampleKind> kind;
-    int channels = 0;
-    int sampleRate = 0;
-    int blockAlign = 0;
-    std::size_t at = kRiffHeader;
-    while (at <= file.size() && file.size() - at >= kChunkHeader) {
-        const auto size = static_cast<std::size_t>(Little(file, at + 4, 4));
-        const std::size_t body = at + kChunkHeader;
-        const std::size_t available = file.size() - body;
-        if (TagAt(file, at, "fmt ")) {
-            if (size < 16 || available < 16)
-                return std::nullopt;
-            auto format = static_cast<std::uint16_t>(Little(file, body, 2));
-            channels = static_cast<int>(Little(file, body + 2, 2));
-            const std::uint64_t rate = Little(file, body + 4, 4);
-            blockAlign = static_cast<int>(Little(file, body + 12, 2));
-            const auto bits = static_cast<int>(Little(file, body + 14, 2));
-            if (format == kFormatExtensible) {
-                if (size < 40 || available < 40)
-                    return std::nullopt;
-                format = static_cast<std::uint16_t>(Little(file, body + 24, 2));
-            }
-            kind = KindOf(format, bits);
-            const bool sane = kind && channels >= 1 && channels <= kMostChannels
-                && rate >= kLowestRate && rate <= kHighestRate && blockAlign == channels * bits / 8;
-            if (!sane)
-                return std::nullopt;
-            sampleRate = static_cast<int>(rate);
-        } else if (TagAt(file, at, "data")) {
-            if (!kind)
-                return std::nullopt; // the format must come first
-            const std::size_t wholeFrames
-                = std::min(size, available) / static_cast<std::size_t>(blockAlign);
-            if (wholeFrames == 0)
-                return std::nullopt;
-            return WavSound {*kind, channels, sampleRate, body,
-                wholeFrames * static_cast<std::size_t>(blockAlign)};
-        }
-        if (size > available)
-            return std::nullopt;
-        // Chunks are padded to an even length; a last chunk may leave its pad byte out.
-        at = body + size + (size % 2);
-    }
-    return std::nullopt;
-}
-
 std::optional<PlayableSound> DecodeWav(std::span<const std::byte> file)
 {
-    const std::optional<WavSound> sound = ParseWav(file);
+    // libsndfile would take many other kinds of file, each with a decoder of its own: a cue file
+    // that is not a WAV file goes no further than its first bytes.
+    if (!IsRiffWave(file))
+        return std::nullopt;
+    MemoryFile memory {file};
+    SF_VIRTUAL_IO io {
+        &MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, nullptr, &MemoryFile::Tell};
+    SF_INFO info {};
+    const SoundFile sound(sf_open_virtual(&io, SFM_READ, &info, &memory));
     if (!sound)
         return std::nullopt;
-    const auto samples = file.subspan(sound->dataOffset, sound->dataSize);
-    PlayableSound playable {sound->kind, sound->channels, sound->sampleRate, {}};
-    switch (sound->kind) {
-    case SampleKind::Int24:
-        playable.kind = SampleKind::Int32;
-        playable.samples = Widen24(samples);
+    const std::optional<SampleKind> kind = KindOf(info.format);
+    if (!kind || info.channels < 1 || info.channels > kMostChannels || info.samplerate < kLowestRate
+        || info.samplerate > kHighestRate)
+        return std::nullopt;
+
+    PlayableSound playable {*kind, info.channels, info.samplerate, {}};
+    // Every kind taken here holds at most two samples in a byte of the file (4-bit ADPCM): room is
+    // set aside for the frames the header claims only when the file could hold them.
+    const std::size_t width = *kind == SampleKind::Int16 ? 2 : 4;
+    const auto samples
+        = static_cast<std::uint64_t>(info.frames) * static_cast<unsigned>(info.channels);
+    if (info.frames > 0 && samples <= 2 * static_cast<std::uint64_t>(file.size()))
+        playable.samples.reserve(static_cast<std::size_t>(samples) * width);
+    const auto same = [](auto sample) { return sample; };
+    switch (*kind) {
+    case SampleKind::Int16:
+        ReadAll<short, std::int16_t>(
+            sound.get(), info.channels, sf_readf_short, same, playable.samples);
+        break;
+    case SampleKind::Int32:
+        ReadAll<int, std::int32_t>(
+            sound.get(), info.channels, sf_readf_int, same, playable.samples);
         break;
     case SampleKind::Float32:
-        playable.samples = TameFloats<float, std::uint32_t>(samples);
-        break;
-    case SampleKind::Float64:
-        playable.kind = SampleKind::Float32;
-        playable.samples = TameFloats<double, std::uint64_t>(samples);
-        break;
-    default:
-        playable.samples.assign(samples.begin(), samples.end());
+        ReadAll<double, float>(
+            sound.get(), info.channels, sf_readf_double, Tamed, playable.samples);
         break;
     }
+    if (playable.samples.empty())
+        return std::nullopt;
     return playable;
 }
 
