@@ -75,6 +75,10 @@ def main():
             sound.stop()
     medians = {b["run_name"].split("/")[0]: b["real_time"] for b in json.loads(gbench.stdout)["benchmarks"]
                if b.get("aggregate_name") == "median"}
+    decoding = subprocess.run([os.path.join(build, "bench", "wav_bench"), "--benchmark_format=json"],
+                              capture_output=True, text=True, check=True).stdout
+    cues = {b["run_name"].split("/")[1]: b for b in json.loads(decoding)["benchmarks"]
+            if b.get("aggregate_name") == "median"}
 
     m = statistics.median
     rows = [
@@ -90,6 +94,10 @@ def main():
         ("Enter to the new clock painted (median)", f"{medians['BM_EnterToNewClock'] / 1000:.2f} ms", "<= 2 ms", medians["BM_EnterToNewClock"] <= 2000),
         ("a cue's play call, with a sound server (median)", f"{medians['BM_CuePlayCall']:.1f} us", "well under 1 ms",
          medians["BM_CuePlayCall"] < 100),
+        *((f"decoding {cue}.wav (median)", f"{b['real_time']:.1f} us", "<= 100 us", b["real_time"] <= 100)
+          for cue, b in cues.items()),
+        *((f"most heap in use decoding {cue}.wav", f"{b['peak_heap_KiB']:.1f} KiB ({b['samples_KiB']:.1f} KiB of samples)",
+           "<= its samples + 32 KiB", b["peak_heap_KiB"] <= b["samples_KiB"] + 32) for cue, b in cues.items()),
         ("play call to the server playing the cue (median)", f"{medians['BM_CueToSound'] / 1000:.1f} ms", "a few ms",
          medians["BM_CueToSound"] < 10000),
     ]
