@@ -10,6 +10,9 @@ import tempfile
 
 import pytest
 
+from desktop import Desktop, Running
+from soundserver import SoundServer
+
 
 def pytest_addoption(parser):
     parser.addoption("--program", default=os.environ.get("TAVIMO_PROGRAM"),
@@ -50,6 +53,23 @@ def module_workdir(request):
     folder = new_folder(request.module.__name__)
     yield folder
     shutil.rmtree(folder, ignore_errors=True)
+
+
+@pytest.fixture(scope="module")
+def sound(module_workdir):
+    """A PulseAudio server of the tests' own, which records what it plays."""
+    server = SoundServer(module_workdir)
+    server.start()
+    yield server
+    server.stop()
+
+
+@pytest.fixture(scope="module")
+def running(sound, program):
+    """The program on a desktop of its own, its shipped cues played through the tests' sound
+    server; a file whose scenarios need another desktop or no sound server defines its own."""
+    with Desktop() as desk:
+        yield Running(desk, [program], cwd=os.path.dirname(program), env=dict(desk.env, PULSE_SERVER=sound.address))
 
 
 @pytest.hookimpl(hookwrapper=True)

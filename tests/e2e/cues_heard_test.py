@@ -9,28 +9,14 @@ sound server is back after being away for 10 s.
     python3 -m pytest -p no:cacheprovider tests/e2e/cues_heard_test.py --program PATH_TO_TAVIMO
 """
 import os
-import signal
 import time
 import wave
 
 import pytest
 
-from desktop import Desktop, Running, check, read_clock, wait_until
-from soundserver import RATE, WINDOW, SoundServer
+from desktop import check, paused, read_clock, wait_until
+from soundserver import RATE, WINDOW
 
-
-@pytest.fixture(scope="module")
-def sound(module_workdir):
-    sound = SoundServer(module_workdir)
-    sound.start()
-    yield sound
-    sound.stop()
-
-
-@pytest.fixture(scope="module")
-def running(sound, program):
-    with Desktop() as desk:
-        yield Running(desk, [program], cwd=os.path.dirname(program), env=dict(desk.env, PULSE_SERVER=sound.address))
 
 
 class Listener:
@@ -81,11 +67,8 @@ def test_applause_heard_in_full_though_the_program_is_stopped(listener):
     listener.right_answer()
     wait_until("the applause to start", lambda: sound.sounding_since(since))
     stopped = sound.mark()
-    os.kill(listener.app.pid, signal.SIGSTOP)
-    try:
+    with paused(listener.app.pid):
         wait_until("two seconds to pass", lambda: sound.mark() - stopped >= 2 * RATE)
-    finally:
-        os.kill(listener.app.pid, signal.SIGCONT)
     length = sound.wait_heard(since, "the applause")
     check(1.3 <= length <= 1.8, f"a right answer is applauded in full, though the program was stopped "
                                 f"for two seconds meanwhile ({length:.2f} s heard; the applause lasts 1.5 s)")

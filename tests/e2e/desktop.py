@@ -8,9 +8,11 @@ import os
 import random
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
+from contextlib import contextmanager
 
 CREAM = (255, 251, 240)
 BLACK = (0, 0, 0)
@@ -137,6 +139,17 @@ def score_in(text):
 def score_so_far(text):
     """As score_in, and 0/0 for the caption alone that the score line shows before the first answer."""
     return score_in(text) or ("Correct" in text and not re.search(r"\d", text) and (0, 0)) or None
+
+
+@contextmanager
+def paused(pid):
+    """The process gets no CPU meanwhile, as on a machine too busy to run it: what is typed and
+    clicked queues up."""
+    os.kill(pid, signal.SIGSTOP)
+    try:
+        yield
+    finally:
+        os.kill(pid, signal.SIGCONT)
 
 
 class Running:

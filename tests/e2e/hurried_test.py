@@ -11,13 +11,11 @@ or from closing.
 """
 import os
 import re
-import signal
 import time
-from contextlib import contextmanager
 
 import pytest
 
-from desktop import (Desktop, Failure, Running, check, read_clock, save_artifact, score_in, score_so_far,
+from desktop import (Desktop, Failure, Running, check, paused, read_clock, save_artifact, score_in, score_so_far,
                      wait_until)
 from soundserver import SoundServer
 
@@ -75,14 +73,9 @@ class Player:
         self.desk.key("Return")
         wait_until("the message to go", lambda: not self.message())
 
-    @contextmanager
     def busy(self):
         """The program gets no CPU meanwhile: what is typed and clicked queues up."""
-        os.kill(self.app.pid, signal.SIGSTOP)
-        try:
-            yield
-        finally:
-            os.kill(self.app.pid, signal.SIGCONT)
+        return paused(self.app.pid)
 
     def type_answer(self, hour, minute, *enter):
         """Types an answer as fast as the X server takes it."""
@@ -105,21 +98,6 @@ class Player:
 def click(desk, window, where, times=1):
     desk.run("xdotool", "mousemove", "--window", window, *map(str, where),
              "click", "--repeat", str(times), "--delay", "60", "1", check=True)
-
-
-@pytest.fixture(scope="module")
-def sound(module_workdir):
-    sound = SoundServer(module_workdir)
-    sound.start()
-    yield sound
-    sound.stop()
-
-
-@pytest.fixture(scope="module")
-def running(sound, program):
-    """The shipped cues, played through the sound server."""
-    with Desktop() as desk:
-        yield Running(desk, [program], cwd=os.path.dirname(program), env=dict(desk.env, PULSE_SERVER=sound.address))
 
 
 @pytest.fixture

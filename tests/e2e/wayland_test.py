@@ -21,11 +21,10 @@ import signal
 import subprocess
 import tempfile
 import time
-from contextlib import contextmanager
 
 import pytest
 
-from desktop import (Failure, Image, check, clock_painted, read_clock, save_artifact, score_in, score_so_far,
+from desktop import (Failure, Image, check, clock_painted, paused, read_clock, save_artifact, score_in, score_so_far,
                      wait_until)
 
 DESIGN = (800, 600)  # the main window's largest client size
@@ -248,14 +247,9 @@ class Session:
         self.origin = painted_box(self, "at the start of the scenario")[2:]
         return self
 
-    @contextmanager
     def busy(self):
-        """The program gets no CPU meanwhile: what is typed queues up."""
-        os.kill(self.app.pid, signal.SIGSTOP)
-        try:
-            yield
-        finally:
-            os.kill(self.app.pid, signal.SIGCONT)
+        """The program gets no CPU meanwhile: what is typed and clicked queues up."""
+        return paused(self.app.pid)
 
     def start_program(self, program_log):
         env = dict(self.env, WAYLAND_DISPLAY="tavimo-wayland", QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1")
