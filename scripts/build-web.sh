@@ -23,7 +23,7 @@ preset_configure web "$out/core" -DBUILD_TESTING="${TAVIMO_WEB_TESTS:-OFF}" >/de
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site/app" "$site/Sound" "$site/images" "$site/icons"
-cp "$root"/web/src/{index.html,style.css,manifest.webmanifest} "$site/"
+cp "$root"/web/src/{index.html,splash.css,style.css,manifest.webmanifest} "$site/"
 cp "$root"/web/build/src/app/*.js "$site/app/"
 cp "$out"/core/tavimo-core.{js,wasm} "$site/"
 python3 "$root/web/tools/gen_data.py" "$root" "$site"

@@ -5,7 +5,7 @@ each translations/tavimo_<language>.ts gives that language's texts.
 
 usage: gen_data.py ROOT SITE   writes SITE/data/layout.json, SITE/data/i18n/<language>.json and
                                SITE/data/languages.json, and puts the message for a page that
-                               cannot start, in every language, into SITE/index.html
+                               cannot start, in every language, into SITE/app/failed.js
 """
 import json
 import os
@@ -66,23 +66,23 @@ def core_text(texts_h, name):
     return "".join(json.loads(piece) for piece in re.findall(r'"(?:[^"\\]|\\.)*"', found.group(1)))
 
 
-def fill_failed_texts(root, index_html, all_entries):
+def fill_failed_texts(root, script, all_entries):
     """The page says it cannot start in the player's language even when no other file loads: each
-    language's words and direction go into the page itself, English under ""."""
+    language's words and direction go into the script that says it, English under ""."""
     english = core_text(os.path.join(root, "src/core/texts.h"), "kPageFailedText")
     table = {"": [english, "ltr"]}
     for language, entries in all_entries.items():
         quiz = entries.get("Quiz", {})
         rtl = entries.get("QGuiApplication", {}).get("QT_LAYOUT_DIRECTION") == "RTL"
         table[language] = [quiz.get(english, english), "rtl" if rtl else "ltr"]
-    with open(index_html, encoding="utf-8") as f:
-        page = f.read()
+    with open(script, encoding="utf-8") as f:
+        code = f.read()
     placeholder = "const kFailedTexts = {};"
-    if page.count(placeholder) != 1:
-        sys.exit(f"{index_html}: no single '{placeholder}' to fill")
-    filled = json.dumps(table, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
-    with open(index_html, "w", encoding="utf-8") as f:
-        f.write(page.replace(placeholder, f"const kFailedTexts = {filled};"))
+    if code.count(placeholder) != 1:
+        sys.exit(f"{script}: no single '{placeholder}' to fill")
+    filled = json.dumps(table, ensure_ascii=False, separators=(",", ":"))
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(code.replace(placeholder, f"const kFailedTexts = {filled};"))
 
 
 def main():
@@ -103,7 +103,7 @@ def main():
                 json.dump(entries, f, ensure_ascii=False, separators=(",", ":"))
     with open(os.path.join(out, "languages.json"), "w", encoding="utf-8") as f:
         json.dump(languages, f)
-    fill_failed_texts(root, os.path.join(site, "index.html"), all_entries)
+    fill_failed_texts(root, os.path.join(site, "app", "failed.js"), all_entries)
 
 
 if __name__ == "__main__":

@@ -4,11 +4,6 @@ import { CuePlayer } from './cues.js';
 import { Quiz, type Layout } from './quiz.js';
 import { Texts, type Entries } from './texts.js';
 
-declare global {
-  // The page's own (index.html): says, in place of the splash, that the page cannot start.
-  function tavimoFailed(): Promise<void>;
-}
-
 async function json<T>(url: string): Promise<T> {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
@@ -33,13 +28,16 @@ function loadClockFaces(core: CoreModule, language: string): void {
   if (context) drawClock(context, clockShapes(core, { hour: 12, min: 0 }, language), fontFamily(core, language));
 }
 
-// The quiz's style sheet, which loads without holding up the splash.
-function styleSheetLoaded(): Promise<void> {
-  const link = document.querySelector<HTMLLinkElement>('link[rel="stylesheet"]');
-  if (!link || link.media === 'all') return Promise.resolve();
+// The quiz's style sheet, added here so that it does not hold up the splash's first paint (the
+// page has it fetched meanwhile).
+function loadStyleSheet(): Promise<void> {
+  const link = document.createElement('link');
+  link.rel = 'stylesheet';
+  link.href = 'style.css';
   return new Promise((resolve, reject) => {
     link.addEventListener('load', () => resolve(), { once: true });
     link.addEventListener('error', () => reject(new Error(link.href)), { once: true });
+    document.head.append(link);
   });
 }
 
@@ -63,6 +61,7 @@ async function start(): Promise<void> {
   // the rest loads, for as long as the desktop's: its counted one-second ticks and the one that
   // closes it, about six seconds.
   const splashShown = performance.now();
+  const styleSheet = loadStyleSheet();
 
   const [core, layout, shipped] = await Promise.all([
     loadCore(),
@@ -88,7 +87,7 @@ async function start(): Promise<void> {
   await nextTask();
   const stage = document.getElementById('stage') as HTMLElement;
   const quiz = new Quiz(stage, core, layout, texts, cues);
-  await styleSheetLoaded();
+  await styleSheet;
   await nextTask();
   stage.style.visibility = 'hidden';
   stage.hidden = false;
@@ -107,4 +106,4 @@ async function start(): Promise<void> {
   quiz.start();
 }
 
-start().catch(() => tavimoFailed());
+start().catch(() => tavimoFailed()); // failed.js, run before

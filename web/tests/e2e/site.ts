@@ -52,13 +52,19 @@ export interface ServeOptions {
   cacheFor?: number; // seconds of Cache-Control: max-age on every file
   noStore?: boolean; // Cache-Control: no-store on every file
   octetStream?: string[]; // endings of the files typed application/octet-stream
+  headers?: Record<string, string>; // sent with every file
 }
+
+// The policy school filters and hosting guides recommend: the page's own files, WebAssembly, and
+// nothing written in the page.
+export const kStrictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'";
 
 export async function serve(folder: string, options: ServeOptions = {}): Promise<Served> {
   const args = [path.join(web(), 'tests/e2e/servesite.py'), folder];
   if (options.cacheFor !== undefined) args.push('--cache-for', String(options.cacheFor));
   if (options.noStore) args.push('--no-store');
   if (options.octetStream) args.push('--octet-stream', ...options.octetStream);
+  for (const [name, value] of Object.entries(options.headers ?? {})) args.push('--header', `${name}: ${value}`);
   const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
   const lines = createInterface({ input: server.stdout });
   const requests: string[] = [];

@@ -1,0 +1,80 @@
+import { test, expect, type Page } from '@playwright/test';
+import { rmSync } from 'node:fs';
+import path from 'node:path';
+import { answer, cuesHeard, listenToCues, message, messageOnScreen, pastSplash, readClock, score } from './tavimo';
+import { builtSite, kStrictPolicy, serve, siteCopy } from './site';
+
+// Served with the strict Content-Security-Policy that school filters and hosting guides
+// recommend, the page plays as it does without it, and says so when it cannot start.
+const kPolicy = { headers: { 'Content-Security-Policy': kStrictPolicy } };
+
+// Everything the policy refuses, as the page reports it and as the console says it.
+async function recordRefusals(page: Page): Promise<string[]> {
+  const refused: string[] = [];
+  page.on('console', (line) => {
+    if (/Content.Security.Policy/i.test(line.text())) refused.push(line.text());
+  });
+  await page.exposeFunction('policyRefused', (what: string) => refused.push(what));
+  await page.addInitScript(() =>
+    document.addEventListener('securitypolicyviolation', (event) =>
+      (window as unknown as { policyRefused: (what: string) => void }).policyRefused(
+        `${event.violatedDirective} refused ${event.blockedURI || 'inline'} (${event.sourceFile}:${event.lineNumber})`,
+      ),
+    ),
+  );
+  return refused;
+}
+
+test('under a strict Content-Security-Policy the page plays a game with nothing refused', async ({ page }) => {
+  const served = await serve(builtSite(), kPolicy);
+  try {
+    const refused = await recordRefusals(page);
+    await listenToCues(page);
+    const response = await page.goto(served.url);
+    expect(response!.headers()['content-security-policy']).toBe(kStrictPolicy);
+    // The splash styled by its own sheet: the picture fills its 512 px box, the name in 40 px.
+    await expect(page.locator('#splash img')).toHaveCSS('width', '512px');
+    await expect(page.locator('#splash span')).toHaveCSS('font-size', '40px');
+    await pastSplash(page);
+    // The quiz's style sheet is in: the window's design is up, the controls where it puts them.
+    await expect(page.locator('#stage')).toHaveCSS('position', 'fixed');
+
+    const first = await readClock(page);
+    await answer(page, first.hour, first.min);
+    await expect(score(page)).toHaveText('Correct: 1/1');
+    const second = await readClock(page);
+    await answer(page, (second.hour % 12) + 1, second.min);
+    await messageOnScreen(page);
+    await page.keyboard.press('Enter');
+    await expect(message(page)).toBeHidden();
+    await expect(score(page)).toHaveText('Correct: 1/2');
+    await expect.poll(() => cuesHeard(page)).toEqual(['applause', 'oops']);
+    await page.locator('#lblSound').click();
+    await expect(page.locator('#lblSound')).toHaveText('Turn Sound On');
+    expect(refused).toEqual([]);
+  } finally {
+    served.close();
+  }
+});
+
+test.describe('in German', () => {
+  test.use({ locale: 'de-DE' });
+  // The message is in the player's language whether the core chose it or the name alone.
+  for (const missing of ['app/main.js', 'tavimo-core.wasm', 'tavimo-core.js']) {
+    test(`under a strict Content-Security-Policy the page says it cannot start when ${missing} is missing`, async ({ page }, testInfo) => {
+      const site = siteCopy(testInfo.outputPath('site'));
+      rmSync(path.join(site, missing));
+      const served = await serve(site, kPolicy);
+      try {
+        const refused = await recordRefusals(page);
+        await page.goto(served.url);
+        await expect(page.getByRole('alert')).toHaveText('Tavimo konnte nicht starten. Bitte lade die Seite neu.');
+        await expect(page.getByRole('alert')).toHaveCSS('font-size', '24px');
+        await expect(page.locator('#stage')).toBeHidden();
+        expect(refused).toEqual([]);
+      } finally {
+        served.close();
+      }
+    });
+  }
+});
