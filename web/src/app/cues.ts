@@ -62,7 +62,11 @@ export class CuePlayer {
 
   private audio(): AudioContext {
     this.context ??= new AudioContext();
-    if (this.context.state === 'suspended') void this.context.resume();
+    // Browsers start it suspended until a gesture; iOS also interrupts it while the page is in the
+    // background or a call comes in, and leaves it so when the child comes back. A cue is played
+    // on a gesture, which may resume it from either.
+    const state: string = this.context.state;
+    if (state === 'suspended' || state === 'interrupted') void this.context.resume();
     return this.context;
   }
 }
