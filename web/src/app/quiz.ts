@@ -16,6 +16,7 @@ export interface Control {
 export type Layout = Record<string, Control>;
 
 const kHintPixels = 13;
+const kSmallestScreenPixels = 16; // no text on the screen is smaller
 // Less of the screen than this left by an on-screen keyboard: the keyboard is up (a browser's own
 // bars come and go by less).
 const kKeyboardPixels = 100;
@@ -34,7 +35,10 @@ export class Quiz {
   private readonly min: HTMLInputElement;
   private readonly submit: HTMLButtonElement;
   private readonly hint: HTMLElement;
+  private readonly hintTop: number; // the design's
+  private hintScale = 0; // the design's scale the hint was last fitted to
   private readonly score: HTMLElement;
+  private readonly scoreTop: number; // the design's, where the hint leaves room for it
   private readonly sound: HTMLButtonElement;
   private readonly message: Message;
   private readonly family: string; // the CSS font family of the player's script, numerals included
@@ -114,10 +118,12 @@ export class Quiz {
     this.hint.style.setProperty('--h', 'auto');
     // Its example times in the school's digits, as the clock and the score write them.
     this.hint.textContent = core.withDigits(tr(ui('Label3').text), texts.locale);
+    this.hintTop = ui('Label3').y;
 
     this.score = control(doc.createElement('output'), 'lblCorrect', false);
     this.score.setAttribute('aria-live', 'polite');
     this.score.textContent = tr(ui('lblCorrect').text);
+    this.scoreTop = ui('lblCorrect').y;
 
     this.sound = control(doc.createElement('button'), 'lblSound', false);
     this.sound.type = 'button';
@@ -146,15 +152,18 @@ export class Quiz {
 
   start(): void {
     this.stage.hidden = false;
-    this.fitHint();
+    this.hintScale = 0; // fitted afresh, its faces in
     this.layOut();
     this.hour.focus();
   }
 
   // The hint wraps within its width in the design; rather than run into the score line below, its
-  // text is made a little smaller, never below what a child reads easily. Measured on a copy at
-  // the design's width, whichever layout is up.
-  private fitHint(): void {
+  // text is made a little smaller, never below what a child reads easily nor under 16 px on the
+  // screen at the design's scale (larger than the form's, where the scale is small); where it still
+  // does not fit, the score line goes down under it. Measured on a copy at the design's width.
+  private fitHint(scale: number): void {
+    if (scale === this.hintScale) return;
+    this.hintScale = scale;
     const body = this.stage.ownerDocument.body;
     const copy = body.appendChild(this.hint.cloneNode(true) as HTMLElement);
     copy.removeAttribute('id');
@@ -162,13 +171,15 @@ export class Quiz {
       position: 'absolute', visibility: 'hidden', left: '0', top: '0', margin: '0', padding: '0',
       boxSizing: 'border-box', width: this.hint.style.getPropertyValue('--w'), lineHeight: '1.2', whiteSpace: 'pre-line',
     });
-    const top = parseFloat(this.hint.style.getPropertyValue('--y'));
-    const scoreTop = parseFloat(this.score.style.getPropertyValue('--y'));
-    let pixels = kHintPixels;
-    for (; pixels > this.core.smallestHintPixels(); --pixels) {
+    const bottom = (pixels: number) => {
       copy.style.fontSize = `${pixels}px`;
-      if (top + copy.offsetHeight <= scoreTop) break;
-    }
+      return this.hintTop + copy.getBoundingClientRect().height;
+    };
+    // (rounded up to the 1/64 px that layout rounds to)
+    const smallest = Math.max(this.core.smallestHintPixels(), Math.ceil((kSmallestScreenPixels / scale) * 64) / 64);
+    let pixels = Math.max(kHintPixels, smallest);
+    while (pixels > smallest && bottom(pixels) > this.scoreTop) pixels = Math.max(smallest, pixels - 1);
+    this.setPixels(this.score, '--y', Math.max(this.scoreTop, Math.ceil(bottom(pixels))));
     copy.remove();
     this.hint.style.setProperty('--font', `${pixels}px`);
   }
@@ -182,14 +193,16 @@ export class Quiz {
     if (!view) return;
     this.followKeyboard(view);
     const style = getComputedStyle(doc.documentElement);
+    const largest = Number(style.getPropertyValue('--growth'));
     if (style.getPropertyValue('--layout').trim() === 'design') {
       const { width, height } = this.design;
-      const largest = Number(style.getPropertyValue('--growth'));
       const scale = Math.min(view.innerWidth / width, view.innerHeight / height, largest);
       this.stage.style.setProperty('--scale', String(scale));
       this.stage.style.setProperty('--left', `${(view.innerWidth - width * scale) / 2}px`);
       this.stage.style.setProperty('--top', `${(view.innerHeight - height * scale) / 2}px`);
+      this.fitHint(scale);
     } else if (!this.stage.hidden) {
+      this.fitHint(largest); // the reflowed layout's texts are the design's at that scale
       // What the clock leaves room for under it: the prompt, the boxes and Submit, or all the
       // controls, with the gap above them and the page's margins.
       const gaps = 3 * 16;

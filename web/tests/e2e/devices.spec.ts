@@ -118,10 +118,11 @@ for (const screen of kScreens) {
       } else {
         expectCentred(look);
         // The design scaled as a whole: its texts as large as the scale makes them, the hint made
-        // to fit its place as on the desktop (down to 11 px before the scale).
+        // to fit its place as on the desktop, but never under 16 px on the screen.
         const scale = look.boxes.clock.width / 550;
         for (const id of kTexts.filter((id) => id !== 'Label3')) expect(look.boxes[id].text, id).toBeGreaterThanOrEqual(20 * scale - 0.01);
-        expect(look.boxes.Label3.text).toBeGreaterThanOrEqual(11 * scale);
+        expect(look.boxes.Label3.text).toBeGreaterThanOrEqual(16);
+        expect(look.boxes.Label3.y + look.boxes.Label3.height, 'the hint above the score').toBeLessThanOrEqual(look.boxes.lblCorrect.y + kRounding);
       }
 
       const press = (selector: string) => (screen.touch ? page.locator(selector).tap() : page.locator(selector).click());

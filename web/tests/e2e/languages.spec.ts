@@ -158,6 +158,9 @@ test('every language: its tag and direction, its texts whole in their places, nu
       const hint = element('Label3');
       if (hint.offsetTop + hint.offsetHeight > element('lblCorrect').offsetTop) problem('the hint runs into the score');
       if (parseFloat(getComputedStyle(hint).fontSize) < core.smallestHintPixels()) problem('the hint is too small');
+      const scale = new DOMMatrix(getComputedStyle(document.getElementById('stage')!).transform).a;
+      if (parseFloat(getComputedStyle(hint).fontSize) * scale < 16) problem('the hint is under 16 px on the screen');
+      if (element('lblCorrect').offsetTop + element('lblCorrect').offsetHeight > 600) problem('the score runs out of the design');
 
       // The numbers in the language's school digits: the clock's numerals and the revealed time.
       const zero = (zeros[language] ?? '0').codePointAt(0)!;
