@@ -251,3 +251,54 @@ for (const screen of [
     });
   });
 }
+
+// Every control drawn in the page's face for its script, in either layout, not in the browser's
+// own for form controls: each asks for the page's family, and the face that draws most of its text
+// (as the DevTools protocol reports the faces used) is the prompt's, itself the script's face.
+const kScripts = [
+  { script: 'Latin', locale: 'en-US' },
+  { script: 'Arabic', locale: 'ar-EG' },
+  { script: 'CJK', locale: 'ja-JP' },
+];
+const kFaceLayouts = [
+  { layout: 'design', viewport: { width: 1280, height: 720 } },
+  { layout: 'reflowed', viewport: { width: 390, height: 844 } },
+];
+
+for (const { script, locale } of kScripts) {
+  for (const { layout, viewport } of kFaceLayouts) {
+    test.describe(`${locale} at ${viewport.width} x ${viewport.height}`, () => {
+      test.use({ locale, viewport });
+      test(`every control is drawn in the page's ${script} face, ${layout} layout`, async ({ page }) => {
+        await page.goto('/');
+        await pastSplash(page);
+        const chosen = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim());
+        expect(chosen).toBe(layout === 'design' ? 'design' : 'reflow');
+        // A wrong answer: the boxes keep their digits while the message and its OK are up.
+        const { hour, min } = await readClock(page);
+        await answer(page, (hour % 12) + 1, min);
+        await messageOnScreen(page);
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('DOM.enable');
+        await cdp.send('CSS.enable');
+        const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+        const drawnIn = async (id: string) => {
+          const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
+          const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+          expect(fonts.length, `#${id} has text drawn`).toBeGreaterThan(0);
+          return fonts.reduce((a, b) => (b.glyphCount > a.glyphCount ? b : a)).familyName;
+        };
+        const family = (id: string) => page.locator(`#${id}`).evaluate((e) => getComputedStyle(e).fontFamily);
+        const pageFamily = await page.evaluate(() => getComputedStyle(document.body).fontFamily);
+        const prompt = await drawnIn('Label1');
+        const named = /^"([^"]+)"/.exec(pageFamily);
+        if (named) expect(prompt, 'the prompt in the first face the page names').toBe(named[1]);
+        for (const id of ['edHour', 'edMin', 'btnSubmit', 'lblSound', 'messageOk']) {
+          expect(await family(id), `#${id} asks for the page's family`).toBe(pageFamily);
+          expect(await drawnIn(id), `#${id} is drawn in the prompt's face`).toBe(prompt);
+        }
+        await cdp.detach();
+      });
+    });
+  }
+}
