@@ -16,9 +16,12 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
+
+#include <algorithm>
 
 TfrmMain *frmMain = nullptr;
 
@@ -57,6 +60,30 @@ void FitHint(QLabel &hint, int bottomLimit)
         --pixels;
     }
     hint.resize(width, hint.heightForWidth(width));
+}
+
+// The lowest row of the label that its glyphs paint, or -1 where they paint none: rendered, as
+// a script's marks below the line reach further than its font's descent says.
+int LowestInkRow(QLabel &label)
+{
+    QImage alone(label.size(), QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    label.render(&alone, QPoint(), QRegion(), {});
+    for (int y = alone.height() - 1; y >= 0; --y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (qAlpha(alone.pixel(x, y)) != 0)
+                return y;
+    return -1;
+}
+
+// A label above a control goes up as far as its glyphs' tails need to end a pixel clear of the
+// control; where they already do, it stays where the design puts it.
+void RaiseAbove(QLabel &label, int controlTop)
+{
+    const int lowest = label.y() + LowestInkRow(label);
+    const int highestAllowed = controlTop - 2;
+    if (lowest > highestAllowed)
+        label.move(label.x(), label.y() - (lowest - highestAllowed));
 }
 
 } // namespace
@@ -100,6 +127,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     for (QLabel *label :
         {ui->Label1, ui->Label2, static_cast<QLabel *>(ui->lblSound), ui->lblCorrect})
         label->adjustSize();
+    RaiseAbove(*ui->Label1, std::min(ui->edHour->y(), ui->edMin->y()));
     // The hint's example times in the player's school digits, as the clock and the score write
     // them.
     ui->Label3->setText(QString::fromStdString(

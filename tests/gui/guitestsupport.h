@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
@@ -79,7 +80,8 @@ inline const std::vector<DesignedControl> kDesignedControls {
 };
 
 // Every way in which the window's controls stray from their design, as text; empty when none.
-inline QString StraysFromDesign(const QWidget &window)
+// A control named in raised may stand that many pixels above its design's place.
+inline QString StraysFromDesign(const QWidget &window, const QMap<QString, int> &raised = {})
 {
     QStringList strays;
     for (const DesignedControl &control : kDesignedControls) {
@@ -89,7 +91,7 @@ inline QString StraysFromDesign(const QWidget &window)
             continue;
         }
         const QRect actual = widget->geometry();
-        QRect expected = control.geometry;
+        QRect expected = control.geometry.translated(0, -raised.value(control.name));
         const auto *label = qobject_cast<const QLabel *>(widget);
         if (expected.width() == 0)
             expected.setWidth(actual.width());

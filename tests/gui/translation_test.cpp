@@ -122,6 +122,21 @@ bool OnlyDigitsFrom(const QString &text, char32_t zero)
     });
 }
 
+// Where a label's glyphs are drawn in the window: the pixels it paints, rendered alone, that are
+// more ink than background (the window clips a label's painting to its rectangle).
+QRegion InkOf(QLabel &label)
+{
+    QImage alone(label.size(), QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    label.render(&alone, QPoint(), QRegion(), {});
+    QRegion ink;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (qAlpha(alone.pixel(x, y)) >= 128)
+                ink += QRect(label.pos() + QPoint(x, y), QSize(1, 1));
+    return ink;
+}
+
 QString English(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -307,7 +322,20 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
     // where the design puts them.
     QCOMPARE(window.layoutDirection(),
         kRightToLeft.contains(language) ? Qt::RightToLeft : Qt::LeftToRight);
-    QCOMPARE(StraysFromDesign(window), QString());
+    // The question goes up only where its glyphs' tails would reach the answer boxes, and then
+    // only as far as they need to end a pixel above them.
+    const int boxesTop = std::min(edHour->y(), edMin->y());
+    const auto question = std::find_if(kDesignedControls.begin(), kDesignedControls.end(),
+        [](const DesignedControl &control) { return control.name == std::string_view("Label1"); });
+    const int raised = question->geometry.y() - label("Label1")->y();
+    if (raised != 0) {
+        const int lowest = InkOf(*label("Label1")).boundingRect().bottom();
+        QVERIFY2(raised > 0 && lowest >= boxesTop - 4,
+            qPrintable(QStringLiteral("the question raised %1 px, its ink ends on row %2")
+                           .arg(raised)
+                           .arg(lowest)));
+    }
+    QCOMPARE(StraysFromDesign(window, {{"Label1", raised}}), QString());
 
     // The layout, as rendered; TAVIMO_SHOTS=folder keeps it for a reader's eye, with the reveal
     // and the input error.
@@ -360,6 +388,25 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
         for (int y = label("Label1")->y(); y < label("Label1")->geometry().bottom(); ++y)
             ink += Near(shot.pixelColor(x, y), Qt::black, 60) ? 1 : 0;
     QVERIFY(ink > 20);
+    // No glyph of any label reaches into an answer box or Submit, nor touches one: tall scripts
+    // descend far below their line.
+    for (const char *name : {"Label1", "Label2", "Label3", "lblSound", "lblCorrect"}) {
+        const QRegion glyphs = InkOf(*label(name));
+        for (const QWidget *box :
+            std::initializer_list<const QWidget *> {edHour, edMin, btnSubmit}) {
+            const QRect touched = (glyphs & box->geometry().adjusted(-1, -1, 1, 1)).boundingRect();
+            QVERIFY2(touched.isEmpty(),
+                qPrintable(QStringLiteral("%1's ink (rows %2-%3) reaches %4 at rows %5-%6, x %7-%8")
+                               .arg(name)
+                               .arg(glyphs.boundingRect().top())
+                               .arg(glyphs.boundingRect().bottom())
+                               .arg(box->objectName())
+                               .arg(touched.top())
+                               .arg(touched.bottom())
+                               .arg(touched.left())
+                               .arg(touched.right())));
+        }
+    }
 
     // Both messages fit whole on an 800 x 600 screen.
     for (const QString &text : messages) {
