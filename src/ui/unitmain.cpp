@@ -128,6 +128,10 @@ TfrmMain::TfrmMain(QWidget *parent)
         {ui->Label1, ui->Label2, static_cast<QLabel *>(ui->lblSound), ui->lblCorrect})
         label->adjustSize();
     RaiseAbove(*ui->Label1, std::min(ui->edHour->y(), ui->edMin->y()));
+    // A tall script's line of the question runs over the answer boxes' top; the labels that do
+    // nothing when clicked leave every click to the control under them.
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->lblCorrect})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The hint's example times in the player's school digits, as the clock and the score write
     // them.
     ui->Label3->setText(QString::fromStdString(

@@ -408,6 +408,14 @@ void TranslationTest::everyTextTranslatedAndLaidOut()
         }
     }
 
+    // A click anywhere on an answer box reaches it, even where a tall script's line of the
+    // question above runs over it.
+    for (AnswerEdit *box : {edMin, edHour}) {
+        const QPoint top = box->geometry().topLeft() + QPoint(box->width() / 2, 2);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, top);
+        QVERIFY2(window.focusWidget() == box, qPrintable(box->objectName()));
+    }
+
     // Both messages fit whole on an 800 x 600 screen.
     for (const QString &text : messages) {
         QMessageBox box(QMessageBox::Information, "Tavimo", text, QMessageBox::Ok);
