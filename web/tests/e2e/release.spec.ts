@@ -88,7 +88,8 @@ test('a first visit downloads each file once, the worker keeping what the page f
 });
 
 test('a server that stores nothing (no-store) still leaves the page playing offline', async ({ page, context }, testInfo) => {
-  const served = await serve(siteCopy(testInfo.outputPath('site')), { noStore: true });
+  // As intranets' servers often answer.
+  const served = await serve(siteCopy(testInfo.outputPath('site')), { headers: { 'Cache-Control': 'no-store' } });
   try {
     await page.goto(served.url);
     await expect.poll(() => cachedFiles(page), kSlow).toContain('/tavimo-core.wasm');

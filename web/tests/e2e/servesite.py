@@ -2,11 +2,10 @@
 """Serves a folder as a school's web server might, for the page's tests: on a port of its own,
 which it prints once it listens, then a line for each request it answers, with the bytes sent.
 
-usage: servesite.py FOLDER [--cache-for SECONDS | --no-store] [--octet-stream EXT ...] [--header 'NAME: VALUE' ...]
+usage: servesite.py FOLDER [--cache-for SECONDS] [--octet-stream EXT ...] [--header 'NAME: VALUE' ...]
   FOLDER is looked up afresh for every request: a test puts a new release in place by pointing a
   link at another folder.
   --cache-for      every file is sent with Cache-Control: max-age=SECONDS
-  --no-store       every file is sent with Cache-Control: no-store, as intranets' servers often do
   --octet-stream   files ending in EXT (".js", ".wasm") are typed application/octet-stream, as
                    servers do that do not know the type
   --header         a header sent with every file (a Content-Security-Policy, say)
@@ -40,7 +39,6 @@ printing = threading.Lock()
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     cache_for = None
-    no_store = False
     octet_stream = ()
     headers_sent = ()
     status = None
@@ -70,8 +68,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         if self.cache_for is not None:
             self.send_header("Cache-Control", f"max-age={self.cache_for}")
-        if self.no_store:
-            self.send_header("Cache-Control", "no-store")
         for header in self.headers_sent:
             self.send_header(*(part.strip() for part in header.split(":", 1)))
         super().end_headers()
@@ -84,12 +80,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
     parser.add_argument("--cache-for", type=int)
-    parser.add_argument("--no-store", action="store_true")
     parser.add_argument("--octet-stream", nargs="*", default=[])
     parser.add_argument("--header", action="append", default=[])
     options = parser.parse_args()
     Handler.cache_for = options.cache_for
-    Handler.no_store = options.no_store
     Handler.octet_stream = options.octet_stream
     Handler.headers_sent = options.header
     server = http.server.ThreadingHTTPServer(

@@ -50,7 +50,6 @@ export interface Served {
 
 export interface ServeOptions {
   cacheFor?: number; // seconds of Cache-Control: max-age on every file
-  noStore?: boolean; // Cache-Control: no-store on every file
   octetStream?: string[]; // endings of the files typed application/octet-stream
   headers?: Record<string, string>; // sent with every file
 }
@@ -62,7 +61,6 @@ export const kStrictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe
 export async function serve(folder: string, options: ServeOptions = {}): Promise<Served> {
   const args = [path.join(web(), 'tests/e2e/servesite.py'), folder];
   if (options.cacheFor !== undefined) args.push('--cache-for', String(options.cacheFor));
-  if (options.noStore) args.push('--no-store');
   if (options.octetStream) args.push('--octet-stream', ...options.octetStream);
   for (const [name, value] of Object.entries(options.headers ?? {})) args.push('--header', `${name}: ${value}`);
   const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
