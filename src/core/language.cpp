@@ -62,19 +62,24 @@ bool IsTraditionalChinese(const LanguageTag &tag)
     return tag.region == "TW" || tag.region == "HK" || tag.region == "MO";
 }
 
+bool InRegions(const LanguageTag &tag, std::span<const std::string_view> regions)
+{
+    return std::find(regions.begin(), regions.end(), tag.region) != regions.end();
+}
+
 // Spanish as written in the Americas (the United States' included), rather than in Spain.
 bool IsLatinAmericanSpanish(const LanguageTag &tag)
 {
     static constexpr std::string_view kRegions[] = {"419", "AR", "BO", "CL", "CO", "CR", "CU", "DO",
         "EC", "GT", "HN", "MX", "NI", "PA", "PE", "PR", "PY", "SV", "US", "UY", "VE"};
-    return std::find(std::begin(kRegions), std::end(kRegions), tag.region) != std::end(kRegions);
+    return InRegions(tag, kRegions);
 }
 
 // Arabic as written where schools teach the digits 0-9 first.
 bool IsMaghrebArabic(const LanguageTag &tag)
 {
     static constexpr std::string_view kRegions[] = {"MA", "DZ", "TN", "LY"};
-    return std::find(std::begin(kRegions), std::end(kRegions), tag.region) != std::end(kRegions);
+    return InRegions(tag, kRegions);
 }
 
 struct SchoolDigits {
