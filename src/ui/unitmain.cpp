@@ -236,8 +236,7 @@ void TfrmMain::showSoundCaption()
 
 void TfrmMain::btnSubmitClick()
 {
-    if (answerBoxesFilled())
-        CheckAnswer();
+    CheckAnswer(); // judges nothing while a box is empty
 }
 
 void TfrmMain::edHourKeyPress(QChar &key)

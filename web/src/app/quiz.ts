@@ -110,9 +110,7 @@ export class Quiz {
     this.submit = control(doc.createElement('button'), 'btnSubmit');
     this.submit.type = 'button';
     this.submit.textContent = tr(ui('btnSubmit').text);
-    this.submit.addEventListener('click', () => {
-      if (this.boxesFilled()) void this.checkAnswer();
-    });
+    this.submit.addEventListener('click', () => void this.checkAnswer()); // nothing while a box is empty
 
     this.hint = control(doc.createElement('p'), 'Label3');
     this.hint.style.setProperty('--h', 'auto');
