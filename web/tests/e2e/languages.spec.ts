@@ -302,3 +302,102 @@ for (const { script, locale } of kScripts) {
     });
   }
 }
+
+// No ink of any label reaches an answer box or Submit, nor touches one, in any language and in each
+// layout: tall scripts (Burmese) reach far below their line. Read off the screen with the boxes,
+// Submit and the clock hidden, as a box's white would cover ink under it; the score at 999/999.
+const kInkLayouts = [
+  { layout: 'phone', viewport: { width: 360, height: 640 }, pixelRatio: 2 },
+  { layout: 'phone on its side', viewport: { width: 640, height: 360 }, pixelRatio: 2 },
+  { layout: 'tablet', viewport: { width: 768, height: 1024 }, pixelRatio: 2 },
+  { layout: 'design', viewport: { width: 800, height: 600 }, pixelRatio: 1 },
+  { layout: 'design scaled up', viewport: { width: 1280, height: 720 }, pixelRatio: 1 },
+];
+const kLabels = ['Label1', 'Label2', 'Label3', 'lblCorrect', 'lblSound'];
+const kBoxes = ['edHour', 'edMin', 'btnSubmit'];
+
+interface InkRegion {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+for (const { layout, viewport, pixelRatio } of kInkLayouts) {
+  test.describe(`${layout} at ${viewport.width} x ${viewport.height}`, () => {
+    test.use({ viewport, deviceScaleFactor: pixelRatio });
+
+    test(`no label's ink reaches an answer box or Submit in any language, ${layout}`, async ({ page }) => {
+      await page.goto('/');
+      await pastSplash(page);
+      await loadQuizKit(page);
+      const languages = await page.evaluate(() => (window as unknown as { tavimoKit: QuizKit }).tavimoKit.languages);
+      // The quiz built in the language with only its labels shown, or of the quiz built last only
+      // the label named; the screen's rectangles of the prompt and of each box grown by a pixel,
+      // in sight.
+      const showLabels = (language: string, only?: string) =>
+        page.evaluate(
+          async ({ language, only, labels, boxes }) => {
+            const { core, build } = (window as unknown as { tavimoKit: QuizKit }).tavimoKit;
+            const element = (id: string) => document.getElementById(id)!;
+            if (!only) {
+              const texts = await build(language);
+              element('lblCorrect').textContent = core.scoreText(999, 999, texts.tr('Quiz', core.text('score')), language);
+              for (const id of ['clock', ...boxes]) element(id).style.visibility = 'hidden';
+              await document.fonts.ready;
+            }
+            for (const id of labels) element(id).style.visibility = !only || only === id ? '' : 'hidden';
+            element('answer').scrollIntoView({ block: 'center' });
+            const region = (id: string, grow: number) => {
+              const r = element(id).getBoundingClientRect();
+              return { x: r.x - grow, y: r.y - grow, width: r.width + 2 * grow, height: r.height + 2 * grow };
+            };
+            return { prompt: region('Label1', 0), boxes: Object.fromEntries(boxes.map((id) => [id, region(id, 1)])) };
+          },
+          { language, only, labels: kLabels, boxes: kBoxes },
+        );
+      // How many screen pixels in each region are more ink than the cream background.
+      const inkIn = async (regions: InkRegion[]) => {
+        const left = Math.floor(Math.min(...regions.map((r) => r.x)));
+        const top = Math.floor(Math.min(...regions.map((r) => r.y)));
+        const right = Math.ceil(Math.max(...regions.map((r) => r.x + r.width)));
+        const bottom = Math.ceil(Math.max(...regions.map((r) => r.y + r.height)));
+        const shot = await page.screenshot({ clip: { x: left, y: top, width: right - left, height: bottom - top } });
+        return page.evaluate(
+          async ({ png, regions, left, top, ratio }) => {
+            const picture = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+            const canvas = new OffscreenCanvas(picture.width, picture.height);
+            const context = canvas.getContext('2d')!;
+            context.drawImage(picture, 0, 0);
+            const { data, width, height } = context.getImageData(0, 0, picture.width, picture.height);
+            return regions.map((r) => {
+              let ink = 0;
+              for (let y = Math.max(0, Math.floor((r.y - top) * ratio)); y < Math.min(height, Math.ceil((r.y + r.height - top) * ratio)); ++y)
+                for (let x = Math.max(0, Math.floor((r.x - left) * ratio)); x < Math.min(width, Math.ceil((r.x + r.width - left) * ratio)); ++x) {
+                  const at = (y * width + x) * 4;
+                  ink += data[at] + data[at + 1] + data[at + 2] < (0xff + 0xfb + 0xf0) / 2 ? 1 : 0;
+                }
+              return ink;
+            });
+          },
+          { png: shot.toString('base64'), regions, left, top, ratio: pixelRatio },
+        );
+      };
+
+      const problems: string[] = [];
+      for (const language of languages) {
+        const { prompt, boxes } = await showLabels(language);
+        const [promptInk, ...boxInk] = await inkIn([prompt, ...kBoxes.map((id) => boxes[id])]);
+        if (promptInk === 0) problems.push(`${language}: no ink of the prompt on the screen`);
+        if (boxInk.every((ink) => ink === 0)) continue;
+        // Which label it is, each shown alone.
+        for (const label of kLabels) {
+          const alone = await showLabels(language, label);
+          const reached = await inkIn(kBoxes.map((id) => alone.boxes[id]));
+          reached.forEach((ink, i) => ink > 0 && problems.push(`${language}: ${ink} px of ${label}'s ink reach ${kBoxes[i]}`));
+        }
+      }
+      expect(problems).toEqual([]);
+    });
+  });
+}
