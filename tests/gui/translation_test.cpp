@@ -9,6 +9,7 @@
 #include "texts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMessageBox>
@@ -156,6 +157,7 @@ private slots:
     void everyTextTranslatedAndLaidOut();
     void englishNeedsNoTranslation();
     void thaiBreaksBetweenWords();
+    void readmeTableGivesEachLanguagesDigitsAndFaces();
     void arabicNumbersInTheRegionsDigits_data();
     void arabicNumbersInTheRegionsDigits();
 };
@@ -469,6 +471,56 @@ void TranslationTest::thaiBreaksBetweenWords()
     QVERIFY2(lineStarts.size() > 1, "the text wraps");
     for (const int start : lineStarts)
         QVERIFY2(wordStarts.contains(start), qPrintable(QString::number(start)));
+}
+
+// The README's table of languages says what the program does: a row for each language it ships,
+// the digits it writes numbers in (for the locales named, where a region changes them), and the
+// faces it draws the texts in.
+void TranslationTest::readmeTableGivesEachLanguagesDigitsAndFaces()
+{
+    QFile file(QStringLiteral(TAVIMO_README));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const qsizetype header = lines.indexOf("| Language | File | Digits | Face |");
+    QVERIFY2(header >= 0, "the table's header");
+    const QRegularExpression quoted("`([^`]+)`");
+    QStringList listed;
+    for (qsizetype i = header + 2; i < lines.size() && lines.at(i).startsWith('|'); ++i) {
+        const QStringList cells = lines.at(i).split('|').sliced(1, 4);
+        const QString code
+            = cells.at(1).trimmed().remove('`').replace(QStringLiteral("—"), QString());
+        listed << code;
+        // "`٠١٢٣` Arabic-Indic; `0123` in `ar_MA` `ar_DZ`": the digits, then the locales they are
+        // for.
+        for (const QString &part : cells.at(2).split(';')) {
+            QStringList quotes;
+            for (const QRegularExpressionMatch &m : quoted.globalMatch(part))
+                quotes << m.captured(1);
+            QVERIFY2(!quotes.isEmpty(), qPrintable(lines.at(i)));
+            const QStringList locales = quotes.size() > 1 ? quotes.sliced(1) : QStringList {code};
+            for (const QString &locale : locales) {
+                const QString written = QString::fromStdString(
+                    tavimo::WithDigits("0123", tavimo::SchoolDigitZero(locale.toStdString())));
+                QVERIFY2(quotes.first() == written,
+                    qPrintable(QStringLiteral("%1 writes %2, the README says %3")
+                                   .arg(locale, written, quotes.first())));
+            }
+        }
+        QStringList faces;
+        for (const std::string_view face : tavimo::TranslationFaces(code.toStdString()))
+            faces << English(face);
+        const QString said = faces.isEmpty() ? QStringLiteral("the usual sans-serif")
+                                             : faces.join(QStringLiteral("; on Windows "));
+        QVERIFY2(cells.at(3).trimmed() == said,
+            qPrintable(QStringLiteral("%1 is drawn in %2, the README says %3")
+                           .arg(code, said, cells.at(3).trimmed())));
+    }
+    QStringList shipped {QString()}; // English, built in
+    for (const QString &qm : QDir(":/i18n").entryList({"tavimo_*.qm"}))
+        shipped << qm.sliced(7).chopped(3);
+    listed.sort();
+    shipped.sort();
+    QCOMPARE(listed, shipped);
 }
 
 QTEST_MAIN(TranslationTest)
