@@ -70,7 +70,7 @@
         <extracomment>Read by screen readers for the button that checks the answer.
 ----------
 The button a child presses to have the answer checked; keep it short, it is 146 px wide.</extracomment>
-        <translation>ഉത്തരം</translation>
+        <translation>ശരിയോ?</translation>
     </message>
     <message>
         <source>Minutes</source>

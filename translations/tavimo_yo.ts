@@ -34,7 +34,7 @@
     <message>
         <source>Correct: %1/%2</source>
         <extracomment>The score line: %1 right answers of %2 given. The same word as the score line&apos;s caption &quot;Correct:&quot; before the first answer.</extracomment>
-        <translation>Ó tọ̀nà: %1/%2</translation>
+        <translation>Èsì tó tọ̀nà: %1/%2</translation>
     </message>
     <message>
         <source>Turn Sound Off</source>
@@ -96,7 +96,7 @@ Example: 2:55 But Never 2:53</source>
     <message>
         <source>Correct:</source>
         <extracomment>The score line before the first answer; the same word as in the score line &quot;Correct: %1/%2&quot;.</extracomment>
-        <translation>Ó tọ̀nà:</translation>
+        <translation>Èsì tó tọ̀nà:</translation>
     </message>
     <message>
         <source>Switches the sounds; shortcut %1</source>
