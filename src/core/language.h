@@ -22,7 +22,8 @@ std::string ChooseTranslation(
 // names the forms its schools print: Chinese as in Taiwan rather than as in Japan, whatever the
 // locale says), then the face Windows carries for that script. Empty where the platform's usual
 // face serves. Arabic script is set in Naskh, the school books' style, whose lines are short
-// enough for two lines of the hint in their place.
+// enough for two lines of the hint in their place; Urdu too, although its books print Nastaliq,
+// whose lines are about half as tall again and run into the score line and the boxes.
 std::span<const std::string_view> TranslationFaces(std::string_view translation);
 
 // Which of the player's languages chose the translation: the first of `preferred` for which
