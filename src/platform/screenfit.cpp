@@ -5,6 +5,7 @@
 #include "placement.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
@@ -23,8 +24,12 @@ QSize ToSize(tavimo::Extent extent)
 // Room kept round a control scrolled into view.
 constexpr int kMargin = 16;
 
+} // namespace
+
 // Scrolls the whole of the focused control into view, wherever the focus came from: Qt's own
-// scroll area shows only a box's text cursor, which leaves the rest of the box cut off.
+// scroll area shows only a box's text cursor, which leaves the rest of the box cut off. A part
+// kept in view (the score line) is shown with it along each direction where both fit, so that
+// nobody has to scroll to see it; where they do not, the control comes first.
 class ScrollingFrame : public QScrollArea {
 public:
     ScrollingFrame()
@@ -36,22 +41,59 @@ public:
         });
     }
 
+    void keepInView(QWidget &part)
+    {
+        m_kept = &part;
+        showFocused();
+    }
+
 protected:
     bool focusNextPrevChild(bool next) override
     {
         return QWidget::focusNextPrevChild(next); // the focus change scrolls
     }
 
+    // Shown, maximised or resized by hand, the frame shows the focused control and the kept part
+    // again.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        showFocused();
+    }
+
 private:
+    void showFocused()
+    {
+        if (QWidget *focus = widget() ? widget()->focusWidget() : nullptr)
+            showWhole(*focus);
+    }
+
+    QRect withMargin(const QWidget &part) const
+    {
+        return QRect(part.mapTo(widget(), QPoint()), part.size())
+            .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    }
+
     void showWhole(const QWidget &control)
     {
-        const QRect area(control.mapTo(widget(), QPoint()), control.size());
-        ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + kMargin,
-            area.height() / 2 + kMargin);
+        QRect area = withMargin(control);
+        if (m_kept && m_kept->isVisibleTo(widget())) {
+            const QRect both = area.united(withMargin(*m_kept));
+            const QSize room = viewport()->size();
+            if (both.width() <= room.width()) {
+                area.setLeft(both.left());
+                area.setRight(both.right());
+            }
+            if (both.height() <= room.height()) {
+                area.setTop(both.top());
+                area.setBottom(both.bottom());
+            }
+        }
+        ensureVisible(area.center().x(), area.center().y(), area.width() / 2, area.height() / 2);
     }
-};
 
-} // namespace
+    QPointer<QWidget> m_kept;
+};
 
 ScreenFit::ScreenFit(QWidget &window, QSize restored)
     : m_window(window)
@@ -85,6 +127,12 @@ ScreenFit::~ScreenFit()
 {
     if (m_frame)
         m_frame->takeWidget(); // the window is not the frame's to delete
+}
+
+void ScreenFit::keepInView(QWidget &part)
+{
+    if (m_frame)
+        m_frame->keepInView(part);
 }
 
 QWidget &ScreenFit::topLevel() const

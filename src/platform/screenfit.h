@@ -4,8 +4,8 @@
 
 #include <memory>
 
-class QScrollArea;
 class QWidget;
+class ScrollingFrame;
 
 // Fits a window of a fixed design to the screen it opens on. Where the screen's free area holds
 // the design, the window stands as it is, its largest size within that area. Where it does not
@@ -19,10 +19,14 @@ public:
     ScreenFit(const ScreenFit &) = delete;
     ScreenFit &operator=(const ScreenFit &) = delete;
 
+    // Where the window scrolls, the part of it (the score line) stays in view with the focused
+    // control wherever the frame has room for both.
+    void keepInView(QWidget &part);
+
     // The window to show: the window itself, or the frame that holds it.
     QWidget &topLevel() const;
 
 private:
     QWidget &m_window;
-    std::unique_ptr<QScrollArea> m_frame;
+    std::unique_ptr<ScrollingFrame> m_frame;
 };

@@ -22,8 +22,10 @@ int RunTavimo()
 
     ShowSplash();
 
-    // On a screen too small for its design the window is shown inside a frame that scrolls.
-    const ScreenFit fit(mainWindow, mainWindow.size());
+    // On a screen too small for its design the window is shown inside a frame that scrolls,
+    // with the score line in view.
+    ScreenFit fit(mainWindow, mainWindow.size());
+    fit.keepInView(mainWindow.scoreLine());
     ShowMainWindow(fit.topLevel());
     const int status = QApplication::exec();
     frmMain = nullptr;

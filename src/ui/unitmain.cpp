@@ -174,6 +174,11 @@ void TfrmMain::setCuePlayer(std::unique_ptr<CuePlayer> player)
     m_cuePlayer = std::move(player);
 }
 
+QWidget &TfrmMain::scoreLine() const
+{
+    return *ui->lblCorrect;
+}
+
 void TfrmMain::FormCreate()
 {
     m_quiz.Start();

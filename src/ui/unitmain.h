@@ -38,6 +38,9 @@ public:
     int correctCount() const { return m_quiz.CorrectCount(); }
     int judgedCount() const { return m_quiz.JudgedCount(); }
 
+    // The score line, which a child must see whatever else a small screen leaves out.
+    QWidget &scoreLine() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,13 +3,14 @@
     python3 -m pytest -p no:cacheprovider tests/e2e/e2e_test.py --program PATH_TO_TAVIMO
 """
 import os
+import re
 import subprocess
 import time
 
 import pytest
 
-from desktop import (BLACK, CREAM, RED, Desktop, Running, check, near, read_clock, save_artifact,
-                     wait_until)
+from desktop import (BLACK, CREAM, RED, Desktop, Failure, Running, check, near, read_clock,
+                     save_artifact, wait_until)
 
 SCREEN = (1280, 1024)
 FULL_WIDTH = str.maketrans("0123456789", "０１２３４５６７８９")
@@ -285,21 +286,45 @@ def test_in_german_prompt_score_and_revealed_time(fresh_desk, program, workdir):
     close_with_alt_f4(desk, main_window, app, "the German program")
 
 
-@pytest.mark.parametrize("fresh_desk", [(800, 600)], indirect=True, ids=["800x600"])
-def test_larger_than_the_screen_stays_within_it_and_scrolls_to_submit(fresh_desk, program, workdir):
+def score_in_view(desk, window, path):
+    """The score line's text as the scrolled window shows it, read in the window's bottom right
+    quarter (the answer controls, the hint and the score line); None when it is not there."""
+    width, height = desk.geometry(window)
+    text = desk.read_text(window, (width // 2, height // 2, width - width // 2, height - height // 2), path)
+    found = re.search(r"Correct:?\s*(\d+)\s*/\s*(\d+)", text)
+    return found and (int(found.group(1)), int(found.group(2))) or ("Correct" in text and (0, 0)) or None
+
+
+@pytest.mark.parametrize("fresh_desk, factor", [((800, 600), "1.5"), ((1280, 1024), "2")],
+                         indirect=["fresh_desk"], ids=["800x600-at-1.5", "1280x1024-at-2"])
+def test_larger_than_the_screen_stays_within_it_and_scrolls_to_submit(fresh_desk, factor, program, workdir):
     """A scale factor that makes the design larger than the screen: the window stays within the
-    screen, and the answer boxes and Submit are scrolled into view as the keyboard reaches them."""
+    screen, and the answer boxes and Submit are scrolled into view as the keyboard reaches them,
+    with the score line in view all along: as the window opens, at Submit, after an answer."""
     desk = fresh_desk
-    env = dict(desk.env, QT_SCALE_FACTOR="1.5")
+    screen = f"{desk.size[0]} x {desk.size[1]}"
+    env = dict(desk.env, QT_SCALE_FACTOR=factor)
     app = desk.start([program], cwd=os.path.dirname(program), env=env)
     main_window = desk.main_window()
     desk.focus(main_window)
     frame = wait_until("the window to be framed", lambda: settled_centre(desk, main_window) and
                        desk.frame_rect(main_window))
     left, top, width, height = frame
-    check(left >= 0 and top >= 0 and left + width <= 800 and top + height <= 600,
-          f"at a scale factor of 1.5 the window stays within the 800 x 600 screen ({frame})")
+    check(left >= 0 and top >= 0 and left + width <= desk.size[0] and top + height <= desk.size[1],
+          f"at a scale factor of {factor} the window stays within the {screen} screen ({frame})")
     shot = os.path.join(workdir, "scaled.png")
+
+    def score_shows(expected, when):
+        try:
+            seen = wait_until(f"the score line {when}",
+                              lambda: (lambda s: s and s[1] >= expected[1] and s)(
+                                  score_in_view(desk, main_window, shot)), timeout=15)
+        except Failure:
+            save_artifact(shot, "tavimo-scaled-")
+            raise Failure(f"at {factor} on {screen} the score line is out of view {when}") from None
+        check(seen == expected, f"at {factor} on {screen} the score line reads {seen[0]}/{seen[1]} {when}")
+
+    score_shows((0, 0), "as the window opens")
     before = desk.screenshot(main_window, shot).data
     desk.type("13")
     desk.key("Tab")
@@ -307,8 +332,10 @@ def test_larger_than_the_screen_stays_within_it_and_scrolls_to_submit(fresh_desk
     desk.key("Tab")  # to Submit, scrolled into view
     wait_until("the window to scroll to Submit", lambda: desk.screenshot(main_window, shot).data != before)
     save_artifact(shot, "tavimo-scaled-")
+    score_shows((0, 0), "with Submit focused")
     desk.key("Return")
     wait_until("the wrong-answer message", lambda: desk.message_window(main_window))
     desk.key("Return")
     wait_until("the message to go", lambda: not desk.message_window(main_window))
+    score_shows((0, 1), "after a wrong answer")
     close_with_alt_f4(desk, main_window, app, "the scaled program")

@@ -8,15 +8,42 @@
 #include <QScrollBar>
 #include <QtTest>
 
-// An 800 x 600 screen at a scale factor of 1.5 (small-screen.json): 533 x 400 free, too small
-// for the main window's 775 x 525 design.
+// Run on two screens too small for the main window's 775 x 525 design: 800 x 600 at a scale
+// factor of 1.5 (small-screen.json, 533 x 400 free) and 1280 x 1024 at 2 (square-screen.json,
+// 640 x 512 free).
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
 private slots:
     void windowStaysWithinTheScreenAndScrollsToEveryControl();
     void restoredFrameIsCentredAndGrowsNoLargerThanTheScreen();
+    void scoreLineShowsWithTheFocusedControlThroughPlay_data();
+    void scoreLineShowsWithTheFocusedControlThroughPlay();
 };
+
+namespace {
+
+bool WhollyShown(const QWidget &widget)
+{
+    return widget.visibleRegion().boundingRect() == widget.rect();
+}
+
+// What of the focused control and the score line the frame leaves out of view, as text; empty
+// when both show whole.
+QString CutOff(const TfrmMain &window)
+{
+    QStringList cut;
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || !window.isAncestorOf(focus))
+        cut << QStringLiteral("no control of the window has the focus");
+    else if (!WhollyShown(*focus))
+        cut << QStringLiteral("the focused %1").arg(focus->objectName());
+    if (!WhollyShown(window.scoreLine()))
+        cut << QStringLiteral("the score line");
+    return cut.join(QStringLiteral(" and "));
+}
+
+} // namespace
 
 void ScreenFitTest::windowStaysWithinTheScreenAndScrollsToEveryControl()
 {
@@ -95,6 +122,70 @@ void ScreenFitTest::restoredFrameIsCentredAndGrowsNoLargerThanTheScreen()
     QTRY_COMPARE(shown.frameGeometry().topLeft(), freeArea.topLeft());
     QVERIFY2(freeArea.contains(shown.frameGeometry()),
         qPrintable(QStringLiteral("%1 x %2 at most").arg(shown.width()).arg(shown.height())));
+}
+
+void ScreenFitTest::scoreLineShowsWithTheFocusedControlThroughPlay_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("maximised") << true;
+    QTest::newRow("restored") << false;
+}
+
+// The score line shows without scrolling, with whichever control has the focus: as the window
+// opens, as the keyboard goes round, after right and wrong answers, in a frame made smaller by
+// hand. Only in a frame too small for both does the focused control come first.
+void ScreenFitTest::scoreLineShowsWithTheFocusedControlThroughPlay()
+{
+    QFETCH(bool, maximised);
+    TfrmMain window;
+    int messages = 0;
+    window.setMessageSink([&messages](const QString &) { ++messages; });
+    ScreenFit fit(window, window.size());
+    fit.keepInView(window.scoreLine());
+    QWidget &shown = fit.topLevel();
+    QVERIFY2(&shown != &window, "the design scrolls on this screen");
+    maximised ? shown.showMaximized() : shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(shown.isActiveWindow() || QTest::qWaitForWindowActive(&shown));
+    QTRY_VERIFY2(CutOff(window).isEmpty(), qPrintable("as the window opens: " + CutOff(window)));
+
+    for (const char *name : {"edMin", "btnSubmit", "edHour"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        QVERIFY2(CutOff(window).isEmpty(),
+            qPrintable(QStringLiteral("on Tab to %1: %2").arg(name, CutOff(window))));
+    }
+
+    const auto *score = qobject_cast<const QLabel *>(&window.scoreLine());
+    for (const bool right : {true, false, false, true}) {
+        QTRY_VERIFY(!window.questionDue()); // the clock has been drawn
+        const tavimo::Time asked = window.shownTime();
+        QTest::keyClicks(
+            QApplication::focusWidget(), QString::number(right ? asked.hour : asked.hour % 12 + 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(asked.min));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QString what = QStringLiteral("after %1 answer %2 (%3)")
+                                 .arg(right ? "the right" : "a wrong")
+                                 .arg(window.judgedCount())
+                                 .arg(score->text());
+        QVERIFY2(
+            window.judgedCount() > 0 && score->text().contains(QLatin1Char('/')), qPrintable(what));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edHour"));
+        QVERIFY2(CutOff(window).isEmpty(), qPrintable(what + ": " + CutOff(window)));
+    }
+    QCOMPARE(window.judgedCount(), 4);
+    QCOMPARE(messages, 2);
+
+    // The answer controls and the score line take up about 180 x 220.
+    shown.showNormal();
+    shown.resize(400, 260);
+    QTRY_COMPARE(shown.size(), QSize(400, 260));
+    QTRY_VERIFY2(CutOff(window).isEmpty(), qPrintable("in a 400 x 260 frame: " + CutOff(window)));
+    shown.resize(300, 120);
+    QTRY_COMPARE(shown.size(), QSize(300, 120));
+    QTRY_VERIFY2(WhollyShown(*QApplication::focusWidget()),
+        qPrintable("in a 300 x 120 frame, the focused control is cut: " + CutOff(window)));
 }
 
 QTEST_MAIN(ScreenFitTest)
