@@ -12,6 +12,9 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libpulse-dev libsndfile1-dev libxcb1-dev libgl-dev qt6-l10n-tools
   qt6-tools-dev
+  # build: the Wayland client calls that take a closing message off the screen at once, and the
+  # Qt platform header that hands them a window's surface
+  libwayland-dev qt6-base-private-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # run: platform plugins (xcb, offscreen, wayland), JPEG decoding, sound output, Qt's own texts,
   # fonts for every script the program speaks (Latin, Greek and Cyrillic in DejaVu; Chinese,

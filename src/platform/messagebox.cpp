@@ -1,6 +1,7 @@
 #include "messagebox.h"
 
 #include "stalekeys.h"
+#include "unmapnow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -84,6 +85,16 @@ public:
         for (const auto &key : m_lateKeys)
             passOn(*key);
         m_lateKeys.clear();
+    }
+
+    // However it is closed (its button, Enter, Escape, the compositor's close), the box goes at
+    // once, so that the keys typed next reach the window behind it. Every way hides it here, but
+    // not every way passes through done().
+    void setVisible(bool visible) override
+    {
+        if (!visible && isVisible())
+            UnmapAtOnce(*this);
+        QMessageBox::setVisible(visible);
     }
 
 protected:

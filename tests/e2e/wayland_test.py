@@ -7,7 +7,7 @@ a virtual X server (Xvfb), where the compositor takes its keyboard and mouse fro
 and draws into a window of it: xdotool presses the keys, the compositor passes them to the program
 as to any Wayland client, and a screenshot of that window shows what the compositor shows. The
 program is played there: splash, clock, right and wrong answers, their messages, a held and a
-doubled Enter, and closing.
+doubled Enter, keys typed as a message closes, and closing.
 
 Which windows the program has open is read from its own Wayland protocol log (WAYLAND_DEBUG):
 a Wayland client cannot be looked up from outside the way an X11 window can.
@@ -409,18 +409,12 @@ def message(session):
                       [w for w in session.windows.others() if session.windows.has_keyboard(w)], timeout=30)[0]
 
 
-CREAM_SPOT = (560, 150)  # the window's own background, between the clock and the controls
-
-
 def dismiss(session):
+    """Closes the message with Enter, as a person does, and waits for it to go. Nothing more: the
+    main window has the keyboard again under every compositor."""
     session.key("Return")
     wait_until("the message to go", lambda: session.alive("with a message up") or not session.windows.others(),
                timeout=30)
-    if session.name == "Weston":
-        # Weston 10 gives the keyboard to no window once the message has gone (the program's
-        # log shows the keyboard leaving and coming back only with a click, whether the box is
-        # kept or made anew for each message), so a person clicks the window to type again.
-        session.click(CREAM_SPOT)
 
 
 def revealed(session, hour, minute, what):
@@ -613,6 +607,28 @@ def test_held_enter_leaves_the_message_up(session):
           f"{session.name}: an Enter held for {REPEATING} s leaves the message up")
     dismiss(session)
     wait_score(session, (start[0], start[1] + 1), "the wrong answer with Enter held")
+
+
+def test_keys_typed_as_the_message_closes_land_in_the_hour_box(session):
+    """The keys typed straight after the Enter that closes the message reach the hour box, with
+    no click and no wait for the main window to be given the keyboard: Weston hands it back only
+    once its closing window has faded out, unless that window is already off the screen. A second
+    wrong answer typed so brings up its own message and counts."""
+    start = current_score(session)
+    answer(session, 13, 0, "Return")
+    message(session)
+    session.key("Return")
+    session.type(13)
+    session.key("Tab")
+    session.type(0)
+    session.key("Return")
+    try:
+        message(session)
+    except Failure:
+        raise Failure(f"{session.name}: the answer typed as the message closed brought up no message: "
+                      f"its keys reached no answer box") from None
+    dismiss(session)
+    wait_score(session, (start[0], start[1] + 2), "a wrong answer typed as the last one's message closed")
 
 
 def test_closing_the_window_ends_the_program(session):
