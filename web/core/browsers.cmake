@@ -1,0 +1,51 @@
+# The oldest browsers emscripten's glue must run in, from the page's one list of the browsers it
+# supports (the browserslist in web/package.json): TAVIMO_BROWSER_LINK_OPTIONS, for the page's
+# module. Edge and Chrome for Android are Chrome to emscripten, iOS Safari is Safari, Firefox for
+# Android is Firefox; Samsung Internet is a Chrome as new as the oldest Chrome listed.
+set(TAVIMO_BROWSERS_FILE ${CMAKE_CURRENT_LIST_DIR}/../package.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAVIMO_BROWSERS_FILE})
+file(READ ${TAVIMO_BROWSERS_FILE} tavimo_package)
+string(JSON tavimo_browsers_count LENGTH "${tavimo_package}" browserslist)
+math(EXPR tavimo_browsers_last "${tavimo_browsers_count} - 1")
+set(tavimo_engine_chrome chrome edge and_chr samsung)
+set(tavimo_engine_safari safari ios_saf)
+set(tavimo_engine_firefox firefox and_ff)
+foreach(index RANGE ${tavimo_browsers_last})
+    string(JSON query GET "${tavimo_package}" browserslist ${index})
+    if(NOT query MATCHES "^([a-z_]+) >= ([0-9]+)(\\.([0-9]+))?$")
+        message(FATAL_ERROR "${TAVIMO_BROWSERS_FILE}: '${query}' is not 'browser >= version'")
+    endif()
+    set(browser ${CMAKE_MATCH_1})
+    set(major ${CMAKE_MATCH_2})
+    set(minor 0${CMAKE_MATCH_4})
+    if(browser STREQUAL samsung)
+        continue() # a Chromium at least as new as the oldest Chrome listed
+    endif()
+    foreach(engine chrome safari firefox)
+        if(browser IN_LIST tavimo_engine_${engine})
+            if(engine STREQUAL safari)
+                math(EXPR version "${major} * 10000 + ${minor} * 100") # 15.4 is 150400
+            else()
+                set(version ${major})
+            endif()
+            if(NOT DEFINED tavimo_min_${engine} OR version LESS tavimo_min_${engine})
+                set(tavimo_min_${engine} ${version})
+            endif()
+            set(known TRUE)
+        endif()
+    endforeach()
+    if(NOT known)
+        message(FATAL_ERROR "${TAVIMO_BROWSERS_FILE}: no engine known for '${query}'")
+    endif()
+    unset(known)
+endforeach()
+foreach(engine chrome safari firefox)
+    if(NOT DEFINED tavimo_min_${engine})
+        message(FATAL_ERROR "${TAVIMO_BROWSERS_FILE}: the browserslist names no ${engine}")
+    endif()
+endforeach()
+# The Edge before Chromium and Internet Explorer are not supported (2147483647: not at all).
+set(TAVIMO_BROWSER_LINK_OPTIONS
+    -sMIN_CHROME_VERSION=${tavimo_min_chrome} -sMIN_SAFARI_VERSION=${tavimo_min_safari}
+    -sMIN_FIREFOX_VERSION=${tavimo_min_firefox} -sMIN_EDGE_VERSION=2147483647 -sMIN_IE_VERSION=2147483647)
+message(STATUS "The page's browsers: ${TAVIMO_BROWSER_LINK_OPTIONS}")
