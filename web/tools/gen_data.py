@@ -4,8 +4,10 @@ the main window's form (unitmain.ui) gives each control's place, size, look and 
 each translations/tavimo_<language>.ts gives that language's texts.
 
 usage: gen_data.py ROOT SITE   writes SITE/data/layout.json, SITE/data/i18n/<language>.json and
-                               SITE/data/languages.json, and puts the message for a page that
-                               cannot start, in every language, into SITE/app/failed.js
+                               SITE/data/languages.json, puts the message for a page that
+                               cannot start, in every language, into SITE/app/failed.js, and the
+                               window's colour, the core's, into the page, its style sheets and
+                               its manifest
 """
 import json
 import os
@@ -85,6 +87,34 @@ def fill_failed_texts(root, script, all_entries):
         f.write(code.replace(placeholder, f"const kFailedTexts = {filled};"))
 
 
+# What the page's files say in place of the window's colour.
+WINDOW_COLOUR = "#window-colour"
+WINDOW_COLOUR_FILES = ("index.html", "splash.css", "style.css", "manifest.webmanifest")
+
+
+def window_colour(root):
+    """The cream behind the clock and the splash, as the core defines it for the desktop program
+    (kWindowColour in src/core/clockgeometry.h), written #rrggbb."""
+    path = os.path.join(root, "src/core/clockgeometry.h")
+    with open(path, encoding="utf-8") as f:
+        found = re.search(r"kWindowColour\s*\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\}", f.read())
+    if not found:
+        sys.exit(f"{path}: no kWindowColour")
+    return "#" + "".join(f"{int(part):02x}" for part in found.groups())
+
+
+def fill_window_colour(root, site):
+    colour = window_colour(root)
+    for name in WINDOW_COLOUR_FILES:
+        path = os.path.join(site, name)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        if WINDOW_COLOUR not in text:
+            sys.exit(f"{path}: no {WINDOW_COLOUR} to fill")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace(WINDOW_COLOUR, colour))
+
+
 def main():
     root, site = sys.argv[1], sys.argv[2]
     out = os.path.join(site, "data")
@@ -104,6 +134,7 @@ def main():
     with open(os.path.join(out, "languages.json"), "w", encoding="utf-8") as f:
         json.dump(languages, f)
     fill_failed_texts(root, os.path.join(site, "app", "failed.js"), all_entries)
+    fill_window_colour(root, site)
 
 
 if __name__ == "__main__":
