@@ -5,7 +5,8 @@ each translations/tavimo_<language>.ts gives that language's texts.
 
 usage: gen_data.py ROOT SITE   writes SITE/data/layout.json, SITE/data/i18n/<language>.json and
                                SITE/data/languages.json, puts the message for a page that
-                               cannot start, in every language, into SITE/app/failed.js, and the
+                               cannot start, in every language, into SITE/app/failed.js and in
+                               English into SITE/index.html (for when no script runs), and the
                                window's colour, the core's, into the page, its style sheets and
                                its manifest
 """
@@ -14,6 +15,7 @@ import os
 import re
 import sys
 import xml.etree.ElementTree as ET
+from html import escape as html_escape
 
 CSS_KEYS = ("font-size", "color", "text-decoration")
 
@@ -66,6 +68,17 @@ def core_text(texts_h, name):
     if not found:
         sys.exit(f"{texts_h}: no {name}")
     return "".join(json.loads(piece) for piece in re.findall(r'"(?:[^"\\]|\\.)*"', found.group(1)))
+
+
+def fill_stalled_text(page, english):
+    """The page's own message for when none of its scripts runs, in English: no script chooses."""
+    with open(page, encoding="utf-8") as f:
+        html = f.read()
+    empty = '<p id="stalled" role="alert" lang="en"></p>'
+    if html.count(empty) != 1:
+        sys.exit(f"{page}: no single '{empty}' to fill")
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(html.replace(empty, empty.replace("></p>", f">{html_escape(english)}</p>")))
 
 
 def fill_failed_texts(root, script, all_entries):
@@ -134,6 +147,7 @@ def main():
     with open(os.path.join(out, "languages.json"), "w", encoding="utf-8") as f:
         json.dump(languages, f)
     fill_failed_texts(root, os.path.join(site, "app", "failed.js"), all_entries)
+    fill_stalled_text(os.path.join(site, "index.html"), core_text(os.path.join(root, "src/core/texts.h"), "kPageFailedText"))
     fill_window_colour(root, site)
 
 

@@ -4,6 +4,8 @@
 // language's words here: [text, direction] by translation, English under "".
 const kFailedTexts: Record<string, [string, string]> = {};
 let failedShown = false;
+// This script says so now: the page's own message for when none runs is not needed.
+document.getElementById('stalled')?.remove();
 
 async function failedLanguage(): Promise<string> {
   // The core chooses the player's language, as everywhere.

@@ -75,6 +75,7 @@ async function start(): Promise<void> {
     translation ? await json<Entries>(translation) : {},
     chosenLocale(core, navigator.languages, language),
   );
+  chosenTexts = texts;
 
   const cues = new CuePlayer();
   const cuesFetched = cues.prefetch([core.cueFile(true), core.cueFile(false)]);
@@ -106,4 +107,30 @@ async function start(): Promise<void> {
   quiz.start();
 }
 
-start().catch(() => tavimoFailed()); // failed.js, run before
+// A script of the page runs: the page's own message for when none does is not needed. Its English
+// words are kept for when failed.js did not load.
+const stalled = document.getElementById('stalled');
+const kStalledText = stalled?.textContent ?? '';
+stalled?.remove();
+let chosenTexts: Texts | null = null; // the player's language, once known
+
+// Says the page cannot start: failed.js, run before, in the player's language; where a filter
+// refused it, here, in the language of the translation if it came, in English otherwise.
+function cannotStart(): void {
+  if (typeof tavimoFailed === 'function') {
+    void tavimoFailed();
+    return;
+  }
+  const splash = document.getElementById('splash');
+  if (!splash) return;
+  const message = document.createElement('p');
+  message.id = 'failed';
+  message.setAttribute('role', 'alert');
+  message.lang = chosenTexts?.tag ?? 'en';
+  message.dir = chosenTexts?.direction ?? 'ltr';
+  message.textContent = chosenTexts ? chosenTexts.tr('Quiz', kStalledText) : kStalledText;
+  splash.replaceChildren(message);
+  splash.removeAttribute('aria-hidden');
+}
+
+start().catch(cannotStart);

@@ -57,18 +57,29 @@ test('under a strict Content-Security-Policy the page plays a game with nothing 
   }
 });
 
+const kGerman = 'Tavimo konnte nicht starten. Bitte lade die Seite neu.';
+const kEnglish = 'Tavimo could not start. Please load the page again.';
+
 test.describe('in German', () => {
   test.use({ locale: 'de-DE' });
-  // The message is in the player's language whether the core chose it or the name alone.
-  for (const missing of ['app/main.js', 'tavimo-core.wasm', 'tavimo-core.js']) {
-    test(`under a strict Content-Security-Policy the page says it cannot start when ${missing} is missing`, async ({ page }, testInfo) => {
+  // The message is in the player's language whether the core chose it or the name alone; without
+  // failed.js, where the page's script or, without any script, the page itself says it, in English.
+  const kMissing: { missing: string[]; shown: string }[] = [
+    { missing: ['app/main.js'], shown: kGerman },
+    { missing: ['tavimo-core.wasm'], shown: kGerman },
+    { missing: ['tavimo-core.js'], shown: kGerman },
+    { missing: ['app/failed.js', 'tavimo-core.js'], shown: kEnglish },
+    { missing: ['app/failed.js', 'app/main.js'], shown: kEnglish },
+  ];
+  for (const { missing, shown } of kMissing) {
+    test(`under a strict Content-Security-Policy the page says it cannot start when ${missing.join(' and ')} are missing`, async ({ page }, testInfo) => {
       const site = siteCopy(testInfo.outputPath('site'));
-      rmSync(path.join(site, missing));
+      for (const file of missing) rmSync(path.join(site, file));
       const served = await serve(site, kPolicy);
       try {
         const refused = await recordRefusals(page);
         await page.goto(served.url);
-        await expect(page.getByRole('alert')).toHaveText('Tavimo konnte nicht starten. Bitte lade die Seite neu.');
+        await expect(page.getByRole('alert')).toHaveText(shown, { timeout: 30_000 });
         await expect(page.getByRole('alert')).toHaveCSS('font-size', '24px');
         await expect(page.locator('#stage')).toBeHidden();
         expect(refused).toEqual([]);
