@@ -51,8 +51,10 @@ function lacking(compat) {
   const lack = [];
   for (const [browser, since] of Object.entries(oldest)) {
     const statements = [compat.support[browser] ?? { version_added: false }].flat();
+    // A version MDN gives as "preview" (not released) or not at all is none of the list's.
+    const released = (added) => added === true || (typeof added === 'string' && !version(added).some(Number.isNaN));
     const whole = statements.some(
-      (s) => !s.prefix && !s.alternative_name && !s.flags && !s.partial_implementation && s.version_added
+      (s) => !s.prefix && !s.alternative_name && !s.flags && !s.partial_implementation && released(s.version_added)
         && (s.version_added === true || !older(since, version(s.version_added))) && !s.version_removed,
     );
     if (!whole) lack.push(`${browser} ${since.join('.')}`);

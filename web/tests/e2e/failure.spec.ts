@@ -94,35 +94,29 @@ test.describe('Arabic', () => {
   });
 });
 
-test('WebAssembly typed application/octet-stream still plays', async ({ page }, testInfo) => {
-  const served = await serve(siteCopy(testInfo.outputPath('site')), { octetStream: ['.wasm'] });
-  try {
-    await page.goto(served.url);
-    await pastSplash(page);
-    const { hour, min } = await readClock(page);
-    await answer(page, hour, min);
-    await expect(score(page)).toHaveText('Richtig: 1/1');
-    await expect(page.getByRole('alert')).toHaveCount(0);
-  } finally {
-    served.close();
-  }
-});
+// What the page starts without: WebAssembly typed as no server should, or failed.js refused.
+const kStillPlays: { what: string; missing?: string; options?: ServeOptions }[] = [
+  { what: 'with WebAssembly typed application/octet-stream', options: { octetStream: ['.wasm'] } },
+  { what: 'without failed.js alone', missing: 'app/failed.js' },
+];
 
-test('without failed.js alone the page plays', async ({ page }, testInfo) => {
-  const site = siteCopy(testInfo.outputPath('site'));
-  rmSync(path.join(site, 'app/failed.js'));
-  const served = await serve(site);
-  try {
-    await page.goto(served.url);
-    await pastSplash(page);
-    const { hour, min } = await readClock(page);
-    await answer(page, hour, min);
-    await expect(score(page)).toHaveText('Richtig: 1/1');
-    await expect(page.getByRole('alert')).toHaveCount(0);
-  } finally {
-    served.close();
-  }
-});
+for (const { what, missing, options } of kStillPlays) {
+  test(`the page still plays ${what}`, async ({ page }, testInfo) => {
+    const site = siteCopy(testInfo.outputPath('site'));
+    if (missing) rmSync(path.join(site, missing));
+    const served = await serve(site, options);
+    try {
+      await page.goto(served.url);
+      await pastSplash(page);
+      const { hour, min } = await readClock(page);
+      await answer(page, hour, min);
+      await expect(score(page)).toHaveText('Richtig: 1/1');
+      await expect(page.getByRole('alert')).toHaveCount(0);
+    } finally {
+      served.close();
+    }
+  });
+}
 
 // Where no script of the page runs (a filter refused both), its own message says so in English,
 // in place of the splash, once they have had long enough to start.

@@ -1,7 +1,7 @@
 import { test, expect, type Browser, type BrowserContextOptions, type Page } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { answer, kControls, lookAt, message, messageOnScreen, pastSplash, readClock, score } from './tavimo';
+import { kControls, lookAt, pastSplash, playRightThenWrong } from './tavimo';
 import { serve, siteCopy, type Served } from './site';
 
 // The oldest browsers the page supports (Safari 15.4 on the iPads that stop at iPadOS 15) lack
@@ -80,14 +80,5 @@ for (const screen of kScreens) {
 }
 
 test('without container units and balanced lines a game plays on an iPad', async ({ browser }) => {
-  const page = await open(browser, kScreens[0], older.url);
-  const first = await readClock(page);
-  await answer(page, first.hour, first.min);
-  await expect(score(page)).toHaveText('Correct: 1/1');
-  const second = await readClock(page);
-  await answer(page, (second.hour % 12) + 1, second.min);
-  await messageOnScreen(page);
-  await page.keyboard.press('Enter');
-  await expect(message(page)).toBeHidden();
-  await expect(score(page)).toHaveText('Correct: 1/2');
+  await playRightThenWrong(await open(browser, kScreens[0], older.url));
 });

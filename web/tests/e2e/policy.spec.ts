@@ -1,7 +1,7 @@
 import { test, expect, type Page } from '@playwright/test';
 import { rmSync } from 'node:fs';
 import path from 'node:path';
-import { answer, cuesHeard, listenToCues, message, messageOnScreen, pastSplash, readClock, score } from './tavimo';
+import { cuesHeard, listenToCues, pastSplash, playRightThenWrong } from './tavimo';
 import { builtSite, kStrictPolicy, serve, siteCopy } from './site';
 
 // Served with the strict Content-Security-Policy that school filters and hosting guides
@@ -39,15 +39,7 @@ test('under a strict Content-Security-Policy the page plays a game with nothing 
     // The quiz's style sheet is in: the window's design is up, the controls where it puts them.
     await expect(page.locator('#stage')).toHaveCSS('position', 'fixed');
 
-    const first = await readClock(page);
-    await answer(page, first.hour, first.min);
-    await expect(score(page)).toHaveText('Correct: 1/1');
-    const second = await readClock(page);
-    await answer(page, (second.hour % 12) + 1, second.min);
-    await messageOnScreen(page);
-    await page.keyboard.press('Enter');
-    await expect(message(page)).toBeHidden();
-    await expect(score(page)).toHaveText('Correct: 1/2');
+    await playRightThenWrong(page);
     await expect.poll(() => cuesHeard(page)).toEqual(['applause', 'oops']);
     await page.locator('#lblSound').click();
     await expect(page.locator('#lblSound')).toHaveText('Turn Sound On');

@@ -125,6 +125,20 @@ export async function messageOnScreen(page: Page): Promise<void> {
 // with the time it was pressed and arrives after the first has been judged. (Keeping the page busy
 // from the test's side instead races the keys: a first press taken before the page is busy opens
 // the message before the second press's time.)
+// A right answer, then a wrong one and its message closed with Enter, the score after each (its
+// word in the page's language).
+export async function playRightThenWrong(page: Page, correct = 'Correct'): Promise<void> {
+  const first = await readClock(page);
+  await answer(page, first.hour, first.min);
+  await expect(score(page)).toHaveText(`${correct}: 1/1`);
+  const second = await readClock(page);
+  await answer(page, (second.hour % 12) + 1, second.min);
+  await messageOnScreen(page);
+  await page.keyboard.press('Enter');
+  await expect(message(page)).toBeHidden();
+  await expect(score(page)).toHaveText(`${correct}: 1/2`);
+}
+
 export async function doubleEnterWhileBusy(page: Page): Promise<void> {
   await page.evaluate(() =>
     document.addEventListener(
