@@ -20,4 +20,34 @@ WindowFit FitWindow(Extent freeArea, Extent frame, Extent restored, Extent large
         within(largest)};
 }
 
+MaximisedWithinLargest::MaximisedWithinLargest(Extent largest)
+    : m_largest(largest)
+{
+}
+
+MaximisedWithinLargest::Step MaximisedWithinLargest::Reported(bool maximised)
+{
+    // Unmaximised before it was ever maximised, the request was refused; unmaximised once the
+    // window asked for it, the window can now take its largest size. Otherwise the player
+    // maximised or restored the window.
+    const bool atLargest = !maximised && (!m_answered || m_unmaximising);
+    m_answered = true;
+    if (!maximised)
+        m_unmaximising = false;
+    return atLargest ? Step::ShowAtLargest : Step::None;
+}
+
+MaximisedWithinLargest::Step MaximisedWithinLargest::Resized(bool maximised, Extent size)
+{
+    if (!maximised)
+        return Step::None; // the player's own size, or the window manager's for a normal window
+    m_answered = true;
+    const bool past = size.width > m_largest.width || size.height > m_largest.height;
+    // Asked once: a window manager that keeps it maximised (a tiling one) is not asked again.
+    if (!past || m_unmaximising)
+        return Step::None;
+    m_unmaximising = true;
+    return Step::Unmaximise;
+}
+
 } // namespace tavimo

@@ -3,6 +3,7 @@
 
 #include "accessible.h"
 #include "canvas.h"
+#include "centreddesign.h"
 #include "clockgeometry.h"
 #include "cueplayer.h"
 #include "desktop.h"
@@ -99,6 +100,9 @@ TfrmMain::TfrmMain(QWidget *parent)
 {
     OfferAsWindow(*this);
     ui->setupUi(this);
+    // The design is the window's largest size; where a window manager or compositor makes the
+    // window larger all the same, the design stands centred in it.
+    m_design = new CentredDesign(*this, maximumSize());
 
     // Cream behind everything, and black text on it whatever the desktop's theme; the window's
     // style sheet pins its look against an application style sheet too.
@@ -189,6 +193,7 @@ void TfrmMain::FormCreate()
 void TfrmMain::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.translate(m_design->origin());
     FormPaint(painter);
 }
 

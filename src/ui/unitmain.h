@@ -11,6 +11,7 @@
 namespace Ui {
 class TfrmMain;
 }
+class CentredDesign;
 class CuePlayer;
 
 // The quiz window: paints the clock for the current question on its left and takes the answer.
@@ -64,6 +65,8 @@ private:
     void showSoundCaption();
 
     std::unique_ptr<Ui::TfrmMain> ui;
+    // The design at its place in a window larger than the design; owned by the window.
+    CentredDesign *m_design = nullptr;
     SeedSource m_seedSource;
     MessageSink m_messageSink;
     std::unique_ptr<CuePlayer> m_cuePlayer;

@@ -39,6 +39,7 @@ private slots:
     void minuteHandLiesOverTheHourHand();
     void repaintKeepsTheQuestion();
     void clockIsTheSameAtAnySizeAndInEveryWritingDirection();
+    void designStandsCentredInAWindowLargerThanIt();
 };
 
 void ClockPaintTest::paintsTheClockForTheQuestion_data()
@@ -280,6 +281,37 @@ void ClockPaintTest::clockIsTheSameAtAnySizeAndInEveryWritingDirection()
     QVERIFY(exposed);
     QCOMPARE(rightToLeft, restored);
     QCOMPARE(submit, QRect(608, 392, 146, 43)); // the window keeps its layout too
+}
+
+// A tiling window manager's tile, or a window maximised on Wayland, is larger than the window's
+// largest size: the clock and every control stand centred in it as they stand in the design, and
+// go back to their designed place in a window of the design's size.
+void ClockPaintTest::designStandsCentredInAWindowLargerThanIt()
+{
+    const QRect clockArea(0, 0, 560, 525);
+    const auto seed = SeedFor({10, 40});
+    TfrmMain window;
+    window.setSeedSource([seed] { return seed; });
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage designed = window.grab().toImage().copy(clockArea);
+    QMap<QString, QRect> places;
+    for (const QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        places.insert(control->objectName(), control->geometry());
+    QVERIFY(places.contains("btnSubmit"));
+
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); // as the window manager ignores it
+    for (const QSize size : {QSize(1276, 984), QSize(1277, 601), QSize(800, 600)}) {
+        window.resize(size);
+        const QPoint origin((size.width() - 800) / 2, (size.height() - 600) / 2);
+        const QString where = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        QVERIFY2(window.grab().toImage().copy(clockArea.translated(origin)) == designed,
+            qPrintable(where + ": the clock is not at the design's place"));
+        for (const QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(control->geometry() == places.value(control->objectName()).translated(origin),
+                qPrintable(where + ": " + control->objectName() + " is not at its place"));
+    }
 }
 
 QTEST_MAIN(ClockPaintTest)

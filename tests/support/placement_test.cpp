@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,75 @@ INSTANTIATE_TEST_SUITE_P(Screens, FitWindow,
         FitCase {"Svga800x600AtScale1_5", {533, 400}, true, {523, 360}, {523, 360}},
         FitCase {"Sxga1280x1024AtScale2", {640, 512}, true, {630, 472}, {630, 472}},
         FitCase {"SmallerThanTheFrame", {8, 30}, true, {1, 1}, {1, 1}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+using Step = tavimo::MaximisedWithinLargest::Step;
+
+// What a window manager reports after the window asked to open maximised within 800 x 600, and
+// the step the window takes at each report.
+struct Report {
+    enum { State, Size } kind;
+    bool maximised;
+    tavimo::Extent size;
+    Step step;
+};
+struct AnswerCase {
+    const char *name;
+    std::vector<Report> reports;
+};
+
+class MaximisedWithinLargest : public testing::TestWithParam<AnswerCase> { };
+
+TEST_P(MaximisedWithinLargest, TakesEachWindowManagersAnswer)
+{
+    tavimo::MaximisedWithinLargest watch({800, 600});
+    int index = 0;
+    for (const Report &report : GetParam().reports) {
+        const Step step = report.kind == Report::State
+            ? watch.Reported(report.maximised)
+            : watch.Resized(report.maximised, report.size);
+        EXPECT_EQ(step, report.step) << GetParam().name << ", report " << index;
+        ++index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MaximisedWithinLargest,
+    testing::Values(
+        // Maximised within the largest size, later restored and maximised again by the player.
+        AnswerCase {"Openbox",
+            {{Report::State, true, {}, Step::None}, {Report::Size, true, {800, 600}, Step::None},
+                {Report::State, false, {}, Step::None},
+                {Report::Size, false, {775, 525}, Step::None},
+                {Report::State, true, {}, Step::None},
+                {Report::Size, true, {800, 600}, Step::None}}},
+        // Refuses at once: the window takes its largest size; restored later, nothing more.
+        AnswerCase {"Xfwm4",
+            {{Report::State, false, {}, Step::ShowAtLargest},
+                {Report::Size, false, {800, 600}, Step::None},
+                {Report::State, false, {}, Step::None}}},
+        // Maximised past the largest size: unmaximised, then at its largest size once the
+        // window manager reports it unmaximised; the same when the player maximises it again.
+        AnswerCase {"Metacity",
+            {{Report::State, true, {}, Step::None},
+                {Report::Size, true, {1280, 987}, Step::Unmaximise},
+                {Report::Size, false, {775, 525}, Step::None},
+                {Report::State, false, {}, Step::ShowAtLargest},
+                {Report::Size, false, {800, 600}, Step::None},
+                {Report::State, true, {}, Step::None},
+                {Report::Size, true, {1280, 987}, Step::Unmaximise},
+                {Report::State, false, {}, Step::ShowAtLargest}}},
+        // Past the largest size in one direction alone is past it too.
+        AnswerCase {"TallerOnly", {{Report::Size, true, {800, 601}, Step::Unmaximise}}},
+        // Keeps the window as large as its tile: asked once, never again as the tile changes.
+        AnswerCase {"I3",
+            {{Report::State, true, {}, Step::None},
+                {Report::Size, true, {1276, 984}, Step::Unmaximise},
+                {Report::Size, true, {1276, 600}, Step::None},
+                {Report::Size, true, {638, 984}, Step::None}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
