@@ -29,6 +29,9 @@ packages=(
   # test: the Wayland compositors of the common desktops (Weston, KDE's KWin, GNOME's Mutter), and
   # the session bus KWin and Mutter want
   weston kwin-wayland mutter dbus
+  # test: the X11 window managers of other desktops (Xfce's xfwm4, GNOME Flashback's Metacity,
+  # the tiling i3) and a tool that asks a window manager to maximise a window
+  xfwm4 metacity i3-wm wmctrl
   # test: what screen readers are told, read through the accessibility bus
   at-spi2-core python3-pyatspi
   # install checks and packaging

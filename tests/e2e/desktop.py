@@ -181,12 +181,34 @@ class Running:
         self.desk.screen_artifact(path)
 
 
-class Desktop:
-    """An X server with a window manager, torn down on exit."""
+# The X11 window managers of the desktops the program is tested on, as each desktop starts its own.
+# xfwm4 (Xfce) and Metacity (GNOME Flashback; MATE's Marco is its fork) read their settings over
+# a session bus, each given one of its own here; i3 tiles, with the configuration it is given.
+I3_CONFIG = "font pango:DejaVu Sans 8\n"
+WINDOW_MANAGERS = {
+    "openbox": lambda folder: ["openbox", "--sm-disable"],
+    "xfwm4": lambda folder: ["dbus-run-session", "--", "xfwm4", "--compositor=off"],
+    "metacity": lambda folder: ["dbus-run-session", "--", "metacity", "--sm-disable", "--no-composite"],
+    "i3": lambda folder: ["i3", "-c", _written(os.path.join(folder, "i3.config"), I3_CONFIG)],
+}
 
-    def __init__(self, width=1280, height=1024):
+
+def _written(path, text):
+    with open(path, "w") as out:
+        out.write(text)
+    return path
+
+
+class Desktop:
+    """An X server with a window manager (openbox unless another of WINDOW_MANAGERS is named),
+    torn down on exit."""
+
+    def __init__(self, width=1280, height=1024, window_manager="openbox"):
         self.size = (width, height)
+        self.window_manager = window_manager
         self.processes = []
+        self.sessions = []  # of those, the ones started in a session of their own
+        self.folder = None
 
     def __enter__(self):
         try:
@@ -232,10 +254,15 @@ class Desktop:
         def managing():
             return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
 
+        self.folder = tempfile.mkdtemp(prefix="tavimo-desktop-")
+        command = WINDOW_MANAGERS[self.window_manager](self.folder)
         for attempt in range(3):
             self.wm_log = tempfile.TemporaryFile()
-            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.wm_log, stderr=self.wm_log)
+            # A session of its own: a session bus started with it goes with it.
+            wm = subprocess.Popen(command, env=self.env, stdout=self.wm_log, stderr=self.wm_log,
+                                  start_new_session=True)
             self.processes.append(wm)
+            self.sessions.append(wm)
             try:
                 wait_until("the window manager", lambda: wm.poll() is not None or managing(), timeout=60)
             except Failure:
@@ -245,20 +272,26 @@ class Desktop:
             if wm.poll() is None or attempt == 2:
                 break  # running but not managing, or out of tries
             self.processes.remove(wm)
+            self.sessions.remove(wm)
         self.wm_log.seek(0)
         said = self.wm_log.read().decode(errors="replace").strip()[-500:]
-        raise Failure(f"the window manager did not start on :{number} (openbox "
+        raise Failure(f"the window manager did not start on :{number} ({self.window_manager} "
                       f"{'ended with ' + str(wm.returncode) if wm.poll() is not None else 'still running'}: {said!r})")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
             if process.poll() is None:
-                process.terminate()
+                if process in self.sessions:
+                    os.killpg(process.pid, signal.SIGTERM)  # with the session bus it started
+                else:
+                    process.terminate()
             try:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait(timeout=5)
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def screen_artifact(self, path):
         """The whole screen, as a person sitting at it would see it."""
