@@ -9,6 +9,25 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+namespace {
+
+// Notes whether the window is maximised as it is shown: the offscreen platform maximises a
+// window past its largest size, and the window then goes back to that size unmaximised.
+class ShownMaximised : public QObject {
+public:
+    bool maximised = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            maximised = static_cast<QWidget *>(watched)->isMaximized();
+        return false;
+    }
+};
+
+} // namespace
+
 class SplashTest : public QObject {
     Q_OBJECT
 
@@ -116,7 +135,7 @@ void SplashTest::startUpShowsTheSplashBeforeTheMainWindow()
     bool mainHiddenDuringSplash = false;
     bool quizReadyDuringSplash = false;
     bool splashGoneWhenMainShown = false;
-    bool mainMaximized = false;
+    ShownMaximised mainMaximized;
     bool splashModal = false;
 
     QTimer watcher;
@@ -126,6 +145,8 @@ void SplashTest::startUpShowsTheSplashBeforeTheMainWindow()
             sawSplash = true;
             splashModal = QApplication::activeModalWidget() == frmSplash;
             mainHiddenDuringSplash = frmMain && !frmMain->isVisible();
+            if (frmMain)
+                frmMain->installEventFilter(&mainMaximized);
             quizReadyDuringSplash
                 = frmMain && frmMain->questionDue() && frmMain->judgedCount() == 0;
             frmSplash->findChild<QTimer *>("Timer1")->setInterval(
@@ -134,7 +155,6 @@ void SplashTest::startUpShowsTheSplashBeforeTheMainWindow()
         if (frmMain && frmMain->isVisible()) {
             watcher.stop();
             splashGoneWhenMainShown = frmSplash == nullptr;
-            mainMaximized = frmMain->isMaximized();
             frmMain->close();
         }
     });
@@ -145,7 +165,7 @@ void SplashTest::startUpShowsTheSplashBeforeTheMainWindow()
     QVERIFY(mainHiddenDuringSplash);
     QVERIFY(quizReadyDuringSplash);
     QVERIFY(splashGoneWhenMainShown);
-    QVERIFY(mainMaximized);
+    QVERIFY(mainMaximized.maximised);
     QVERIFY(splashModal);
     QVERIFY(frmMain == nullptr);
     // The program's icon, for its windows and the task bar.
