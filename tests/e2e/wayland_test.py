@@ -457,21 +457,38 @@ def resized(session, size, what):
                       and found[:2] != size and found, timeout=30)
 
 
+def window_box(session):
+    """The whole main window on the screen, the title bar Qt draws included (it is cream too):
+    width, height, left, top."""
+    return session._box(session.screenshot(), CREAM)
+
+
 def maximise(session):
     """Maximises the main window with its title bar's button: it then fills the output below
-    Weston's panel, its design at the top left, and the program lives on."""
+    Weston's panel, its design centred in it, and the program lives on."""
+    session.title_height = session.origin[1] - window_box(session)[3]
     maximise_button(session, DESIGN[0])
-    width, height, left, top = resized(session, DESIGN, "maximised")
-    check(width > DESIGN[0] and height > DESIGN[1] and left + width <= OUTPUT[0] and top + height <= OUTPUT[1],
-          f"{session.name}: the maximised window's client area is {width} x {height} at {left}, {top}")
+    _, _, left, top = resized(session, DESIGN, "maximised")
+    whole_width, whole_height, whole_left, whole_top = window_box(session)
+    width, height = whole_width, whole_height - session.title_height  # the client area
+    check(width > DESIGN[0] and height > DESIGN[1] and whole_left + width <= OUTPUT[0]
+          and whole_top + whole_height <= OUTPUT[1],
+          f"{session.name}: the maximised window's client area is {width} x {height} at {whole_left}, "
+          f"{whole_top + session.title_height}")
+    centred = (whole_left + (width - DESIGN[0]) // 2, whole_top + session.title_height + (height - DESIGN[1]) // 2)
+    check(abs(left - centred[0]) <= 1 and abs(top - centred[1]) <= 1,
+          f"{session.name}: the design stands centred in the maximised window (at {left}, {top}; "
+          f"centred is {centred[0]}, {centred[1]})")
     session.origin = (left, top)
 
 
 def restore(session):
-    """Takes the main window out of its maximised state with the same button: back at its design
-    size, where the rest of the play finds it."""
+    """Takes the main window out of its maximised state with the same button, at the right of the
+    window's title bar: back at its design size, where the rest of the play finds it."""
     maximised = painted_box(session, "before it was restored")
-    maximise_button(session, maximised[0])
+    whole_width, _, whole_left, whole_top = window_box(session)
+    session.click((whole_left + whole_width - 37 - session.origin[0],
+                   whole_top + session.title_height - 16 - session.origin[1]))
     width, height, left, top = resized(session, maximised[:2], "restored")
     check((width, height) == DESIGN, f"{session.name}: restored, the client area is {width} x {height} again")
     session.origin = (left, top)
