@@ -30,8 +30,11 @@ packages=(
   # the session bus KWin and Mutter want
   weston kwin-wayland mutter dbus
   # test: the X11 window managers of other desktops (Xfce's xfwm4, GNOME Flashback's Metacity,
-  # the tiling i3) and a tool that asks a window manager to maximise a window
-  xfwm4 metacity i3-wm wmctrl
+  # MATE's Marco, the tiling i3) and a tool that asks a window manager to maximise a window
+  xfwm4 metacity marco i3-wm wmctrl
+  # test: the mouse settings' schema that Marco will not start without, which its package does not
+  # bring
+  mate-settings-daemon-common
   # test: what screen readers are told, read through the accessibility bus
   at-spi2-core python3-pyatspi
   # install checks and packaging

@@ -182,13 +182,15 @@ class Running:
 
 
 # The X11 window managers of the desktops the program is tested on, as each desktop starts its own.
-# xfwm4 (Xfce) and Metacity (GNOME Flashback; MATE's Marco is its fork) read their settings over
-# a session bus, each given one of its own here; i3 tiles, with the configuration it is given.
+# xfwm4 (Xfce), Metacity (GNOME Flashback) and Marco (MATE; a fork of Metacity) read their
+# settings over a session bus, each given one of its own here; i3 tiles, with the configuration it
+# is given.
 I3_CONFIG = "font pango:DejaVu Sans 8\n"
 WINDOW_MANAGERS = {
     "openbox": lambda folder: ["openbox", "--sm-disable"],
     "xfwm4": lambda folder: ["dbus-run-session", "--", "xfwm4", "--compositor=off"],
     "metacity": lambda folder: ["dbus-run-session", "--", "metacity", "--sm-disable", "--no-composite"],
+    "marco": lambda folder: ["dbus-run-session", "--", "marco", "--sm-disable", "--no-composite"],
     "i3": lambda folder: ["i3", "-c", _written(os.path.join(folder, "i3.config"), I3_CONFIG)],
 }
 

@@ -1,12 +1,12 @@
 """The main window under the X11 window managers of the common desktops: openbox, Xfce's xfwm4,
-Metacity (GNOME Flashback's; MATE's Marco is its fork) and the tiling i3.
+GNOME Flashback's Metacity, MATE's Marco (a fork of Metacity) and the tiling i3.
 
 The window keeps one promise on each: it opens with an 800 x 600 client area, maximised where the
 window manager keeps a maximised window within that largest size (openbox), else unmaximised at
-that size and centred on the desktop (xfwm4 refuses to maximise it, Metacity maximises it past
-that size); the drawing stands where the design puts it; restored, it is 775 x 525 and centred.
-A tiling window manager (i3) makes it as large as its tile all the same: the 800 x 600 design
-then stands centred in it, and the window floated by the player is 775 x 525 and centred.
+that size and centred on the desktop (xfwm4 refuses to maximise it, Metacity and Marco maximise
+it past that size); the drawing stands where the design puts it; restored, it is 775 x 525 and
+centred. A tiling window manager (i3) makes it as large as its tile all the same: the 800 x 600
+design then stands centred in it, and the window floated by the player is 775 x 525 and centred.
 
     python3 -m pytest -p no:cacheprovider tests/e2e/window_managers_test.py --program PATH_TO_TAVIMO
 """
@@ -38,6 +38,7 @@ MANAGERS = [
             restore=("wmctrl", "-i", "-r", "{window}", "-b", "remove,maximized_vert,maximized_horz")),
     Manager("xfwm4", maximised=False, tiles=False, restore=()),
     Manager("metacity", maximised=False, tiles=False, restore=()),
+    Manager("marco", maximised=False, tiles=False, restore=()),
     Manager("i3", maximised=True, tiles=True, restore=("i3-msg", "floating enable")),
 ]
 
@@ -87,8 +88,9 @@ def seen(desk, window, shot):
     size = tuple(int(re.search(rf"{side}:\s*(\d+)", info).group(1)) for side in ("Width", "Height"))
     state = desk.prop(window, "_NET_WM_STATE")
     image = desk.screenshot(window, shot)
-    return Seen(size, "_NET_WM_STATE_MAXIMIZED_HORZ" in state and "_NET_WM_STATE_MAXIMIZED_VERT" in state,
-                frame(desk, window), (image.width, image.height) == size and drawing_in_place(image, design_origin(size)))
+    maximised = "_NET_WM_STATE_MAXIMIZED_HORZ" in state and "_NET_WM_STATE_MAXIMIZED_VERT" in state
+    drawing = (image.width, image.height) == size and drawing_in_place(image, design_origin(size))
+    return Seen(size, maximised, frame(desk, window), drawing)
 
 
 def centred(found):
@@ -125,7 +127,8 @@ def test_window_keeps_its_size_state_and_drawing(program, workdir, manager):
 
             if manager.tiles:
                 opened = settle(desk, window, shot, f"{name}: the window as large as its tile, its design centred",
-                                lambda s: s.size[0] > DESIGN[0] and s.size[1] > DESIGN[1] and s.drawing)
+                                lambda s: s.size[0] > DESIGN[0] and s.size[1] > DESIGN[1]
+                                and s.maximised == manager.maximised and s.drawing)
                 print(f"ok: {name}: the window fills its tile ({opened}); the design stands centred in it")
             else:
                 opened = settle(desk, window, shot, f"{name}: the window open at 800 x 600",
