@@ -11,14 +11,20 @@ source "$root/scripts/presets.sh"
 out=$root/build-web
 "$root/scripts/setup.sh" web >&2
 
+# The page's npm packages first: the core's build takes its Closure Compiler from them.
+(cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error >&2)
+
 # The web preset: Debian's emscripten, whose JavaScript parser lives in Debian's node module
 # folder, run with Debian's own python3 (another one earlier on the PATH may be a slow wrapper);
 # node, the tests' emulator, from 18 on must not fetch the test's wasm file as a URL.
 preset_configure web "$out/core" -DBUILD_TESTING="${TAVIMO_WEB_TESTS:-OFF}" >/dev/null
 (cd "$root" && cmake --build --preset web --parallel "$build_jobs") >&2
 
-(cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error >&2 \
-    && npx tsc -p tsconfig.json && npx tsc -p tsconfig.sw.json)
+# Each pupil downloads the page's code: minified, each file on its own, the modules as modules,
+# failed.js and the service worker as the classic scripts they are, and the style sheets.
+minify() { (cd "$root/web" && npx terser "$@" --compress --mangle --output "${@: -1}"); }
+(cd "$root/web" && npx tsc -p tsconfig.json && npx tsc -p tsconfig.sw.json)
+minify build/src/sw.js
 
 site=$out/site
 rm -rf "$site"
@@ -27,6 +33,10 @@ cp "$root"/web/src/{index.html,splash.css,style.css,manifest.webmanifest} "$site
 cp "$root"/web/build/src/app/*.js "$site/app/"
 cp "$out"/core/tavimo-core.{js,wasm} "$site/"
 python3 "$root/web/tools/gen_data.py" "$root" "$site"
+for script in "$site"/app/*.js; do
+    if [[ $script == */failed.js ]]; then minify "$script"; else minify --module "$script"; fi
+done
+python3 "$root/web/tools/minify_css.py" "$site"/*.css
 cp "$root"/Sound/{Claps,Oops}.wav "$site/Sound/"
 cp "$root/resources/images/splash.jpg" "$site/images/"
 cp "$root/resources/images/tavimo-128.png" "$site/icons/"
