@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web version into build-web/site/, a static site (index.html at its root) ready to copy
 # to any web server: the quiz's core compiled to WebAssembly, the TypeScript page, the translations,
-# the cues, the splash picture, a web app manifest and a service worker for offline play.
+# the cues (MP3), the splash picture, a web app manifest and a service worker for offline play.
 #   scripts/build-web.sh          # prints the site's folder
 #   TAVIMO_WEB_TESTS=ON scripts/build-web.sh   # also builds the core's tests for node
 set -euo pipefail
@@ -37,7 +37,14 @@ for script in "$site"/app/*.js; do
     if [[ $script == */failed.js ]]; then minify "$script"; else minify --module "$script"; fi
 done
 python3 "$root/web/tools/minify_css.py" "$site"/*.css
-cp "$root"/Sound/{Claps,Oops}.wav "$site/Sound/"
+# The cues as the page downloads them: MP3, the compressed format every supported browser
+# decodes (Safari 15 decodes no Ogg), from the desktop's WAV files at the build, so that the WAV
+# files stay the one source of each sound. VBR at LAME's -V 5 keeps their 22,050 Hz and their
+# whole band at a fifth of the bytes; its LAME tag holds the encoder's delay and padding, which
+# the browsers' decoders cut, so the cue starts and ends as the WAV does.
+for cue in Claps Oops; do
+    lame --silent --noreplaygain -m m -V 5 "$root/Sound/$cue.wav" "$site/Sound/$cue.mp3"
+done
 cp "$root/resources/images/splash.jpg" "$site/images/"
 cp "$root/resources/images/tavimo-128.png" "$site/icons/"
 for size in 192 512; do

@@ -50,6 +50,9 @@ if [[ ${1:-} == web ]]; then
     # the core in WebAssembly, the page's tools and tests (node's own npm where node came without),
     # a browser for the tests, and ImageMagick for the app icons
     cmake googletest emscripten nodejs chromium imagemagick python3
+    # the page's cues in MP3, which every supported browser decodes, encoded from the WAV files;
+    # WebKitGTK decodes them through GStreamer's MP3 parser and mpg123 plugin
+    lame gstreamer1.0-plugins-good
   )
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -9,6 +9,11 @@ std::string_view CueFile(Cue cue)
     return cue == Cue::Applause ? "Sound/Claps.wav" : "Sound/Oops.wav";
 }
 
+std::string_view WebCueFile(Cue cue)
+{
+    return cue == Cue::Applause ? "Sound/Claps.mp3" : "Sound/Oops.mp3";
+}
+
 bool CueWanted(bool soundOn, bool soundMissing)
 {
     return soundOn && !soundMissing;

@@ -101,7 +101,7 @@ public:
         if (!outcome)
             return {"none"};
         return {VerdictName(outcome->verdict),
-            outcome->cue ? std::string(tavimo::CueFile(*outcome->cue)) : std::string(),
+            outcome->cue ? std::string(tavimo::WebCueFile(*outcome->cue)) : std::string(),
             outcome->message.value_or(""), outcome->score.value_or(""), outcome->newQuestion};
     }
     void finishAnswer() { m_session.FinishAnswer(); }
@@ -135,7 +135,7 @@ std::string ChosenLocale(const std::vector<std::string> &preferred, const std::s
 
 std::string CueFile(bool applause)
 {
-    return std::string(tavimo::CueFile(applause ? tavimo::Cue::Applause : tavimo::Cue::Oops));
+    return std::string(tavimo::WebCueFile(applause ? tavimo::Cue::Applause : tavimo::Cue::Oops));
 }
 
 std::string ChooseTranslation(

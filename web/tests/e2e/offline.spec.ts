@@ -19,7 +19,7 @@ test('once loaded, the page plays again with no network', async ({ page, context
   await answer(page, hour, min);
   await expect(score(page)).toHaveText('Correct: 1/1');
   // The cues were kept too.
-  const claps = await page.evaluate(async () => (await fetch('Sound/Claps.wav')).ok);
+  const claps = await page.evaluate(async () => (await fetch('Sound/Claps.mp3')).ok);
   expect(claps).toBe(true);
 });
 

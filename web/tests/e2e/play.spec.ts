@@ -215,8 +215,8 @@ test('keyboard alone: Tab through the controls, Ctrl+M switches the sound off an
 });
 
 test('the sound switch answers a click; cue files missing or unplayable stay silent', async ({ page }) => {
-  await page.route('**/Sound/Claps.wav', (route) => route.abort());
-  await page.route('**/Sound/Oops.wav', (route) => route.fulfill({ contentType: 'audio/wav', body: 'RIFF, but not a sound' }));
+  await page.route('**/Sound/Claps.mp3', (route) => route.abort());
+  await page.route('**/Sound/Oops.mp3', (route) => route.fulfill({ contentType: 'audio/mpeg', body: 'ID3, but not a sound' }));
   await page.reload();
   await pastSplash(page);
   await page.locator('#lblSound').click();
