@@ -2,8 +2,9 @@
 """Makes a built site a release: writes its service worker, SITE/sw.js, headed by the release's name,
 made from the content of every file (and the worker's own code), and the files the worker keeps for
 offline play: all but the page under its second name (index.html is "./"), the translations (it
-keeps those the page reads) and the icons for a home screen. A new release is a new sw.js, which
-is how browsers learn of it.
+keeps those the page reads) and the manifest and icons for a home screen (the browser fetches
+those itself, when the page is added to one). A new release is a new sw.js, which is how browsers
+learn of it.
 
 usage: seal_site.py SITE WORKER   WORKER: the compiled service worker (web/build/src/sw.js)
 """
@@ -13,7 +14,7 @@ import os
 import re
 import sys
 
-NOT_KEPT = re.compile(r"index\.html|sw\.js|data/i18n/.*|icons/tavimo-(192|512)\.png")
+NOT_KEPT = re.compile(r"index\.html|sw\.js|data/i18n/.*|manifest\.webmanifest|icons/tavimo-(192|512)\.png")
 
 
 def main():
