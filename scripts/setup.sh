@@ -53,6 +53,8 @@ if [[ ${1:-} == web ]]; then
     # the page's cues in MP3, which every supported browser decodes, encoded from the WAV files;
     # WebKitGTK decodes them through GStreamer's MP3 parser and mpg123 plugin
     lame gstreamer1.0-plugins-good
+    # the benchmark's other engines: Firefox ESR, and WebKitGTK through its WebDriver in Xvfb
+    firefox-esr webkit2gtk-driver xvfb xauth
   )
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -10,6 +10,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { readClock } from '../../web/tests/e2e/tavimo';
 import { builtSite, serve } from '../../web/tests/e2e/site';
+import { fileRows, sentBytes } from './firstvisit';
 
 const runs = Number(process.env.BENCH_RUNS ?? 5);
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -52,6 +53,7 @@ test('figures', async ({ browser }, testInfo) => {
   const served = await serve(builtSite());
   const oneLine: number[] = [];
   const bytes: number[] = [];
+  const visits: string[][] = []; // each first visit's requests
   const splash: number[] = [];
   const clock: number[] = [];
   const heap: number[] = [];
@@ -76,7 +78,8 @@ test('figures', async ({ browser }, testInfo) => {
       clock.push(await page.evaluate(() => new Promise<number>((r) => requestAnimationFrame(() => r(performance.now())))));
       splash.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN));
       await keptForOffline(page);
-      bytes.push(served.requests.slice(from).reduce((sum, line) => sum + Number(line.split(' ')[3]), 0));
+      visits.push(served.requests.slice(from));
+      bytes.push(sentBytes(visits.at(-1)!));
 
       // Enter to the new clock painted: from the key's time stamp to the frame after the score
       // line changed, over right answers read off the clock.
@@ -119,7 +122,8 @@ test('figures', async ({ browser }, testInfo) => {
   const kb = (b: number) => `${(b / 1024).toFixed(0)} KB`;
   const ms = (t: number) => `${t.toFixed(1)} ms`;
   const longest = longTasks.length ? `${ms(Math.max(...longTasks))} (${longTasks.length} tasks over 50 ms in ${runs} runs)` : `none over 50 ms in ${runs} runs`;
-  console.log(`| first visit, bytes transferred in all, the service worker's included (median of ${runs}) | ${kb(median(bytes))} (${median(bytes)} bytes) | < 300 KB |`);
+  console.log(`| first visit, bytes transferred in all, the service worker's included (median of ${runs}) | ${kb(median(bytes))} (${median(bytes)} bytes) | <= 150,000 bytes |`);
+  for (const row of fileRows('Chromium', visits[bytes.indexOf(median(bytes))])) console.log(row);
   console.log(`| navigation to the splash painted (median; a page of one line of text: ${ms(median(oneLine))}) | ${ms(median(splash))} | <= 100 ms |`);
   console.log(`| navigation to the first clock painted (median; the splash stays 6 s) | ${ms(median(clock))} | |`);
   console.log(`| longest main-thread task, first visit and 10 answers | ${longest} | <= 50 ms |`);
