@@ -33,7 +33,7 @@ def main():
             content.update(name.encode() + b"\0" + f.read())
     content.update(code.encode())
     kept = ["./"] + [name for name in files if not NOT_KEPT.fullmatch(name)]
-    code = re.sub(r'^"use strict";\n', "", code)
+    code = re.sub(r'^"use strict";\n?', "", code)
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write('"use strict";\n')
         f.write(f"const TAVIMO_CACHE = {json.dumps('tavimo-' + content.hexdigest()[:16])};\n")
