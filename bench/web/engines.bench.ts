@@ -3,13 +3,13 @@
 // server as in Chromium, file by file; and the web cues decoded by each beside the desktop's WAV
 // files. Playwright only runs this file: it drives neither browser. Node's WebSocket needs
 // --experimental-websocket (scripts/bench-web.sh sets it).
-import { test } from '@playwright/test';
+import { expect, test } from '@playwright/test';
 import { spawn, type ChildProcess } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { compareCue } from '../../web/tests/e2e/cuesound';
-import { builtSite, serve } from '../../web/tests/e2e/site';
+import { builtSite, keptFiles, notYetLogged, serve } from '../../web/tests/e2e/site';
 import { fileRows, sentBytes } from './firstvisit';
 
 const runs = Number(process.env.BENCH_RUNS ?? 5);
@@ -144,6 +144,7 @@ for (const [engine, launch] of [
             if (waited > 30_000) throw new Error(`${engine}: the service worker kept nothing in 30 s`);
             await new Promise((resolve) => setTimeout(resolve, 100)); // polled, as waitForFunction does
           }
+          await expect.poll(() => notYetLogged(served, keptFiles(builtSite()), from)).toEqual([]);
           visits.push(served.requests.slice(from));
           if (run === 0)
             for (const cue of ['Claps', 'Oops']) {

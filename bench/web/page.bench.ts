@@ -5,11 +5,11 @@
 // the main thread's longest tasks over a first visit and ten answers; the time from Enter to the
 // new clock painted; and the page's memory. scripts/bench-web.sh builds the site and runs this; it
 // prints a table for the README.
-import { test, type Browser, type Page } from '@playwright/test';
+import { expect, test, type Browser, type Page } from '@playwright/test';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { readClock } from '../../web/tests/e2e/tavimo';
-import { builtSite, serve } from '../../web/tests/e2e/site';
+import { builtSite, keptFiles, notYetLogged, serve } from '../../web/tests/e2e/site';
 import { fileRows, sentBytes } from './firstvisit';
 
 const runs = Number(process.env.BENCH_RUNS ?? 5);
@@ -78,6 +78,7 @@ test('figures', async ({ browser }, testInfo) => {
       clock.push(await page.evaluate(() => new Promise<number>((r) => requestAnimationFrame(() => r(performance.now())))));
       splash.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN));
       await keptForOffline(page);
+      await expect.poll(() => notYetLogged(served, keptFiles(builtSite()), from)).toEqual([]);
       visits.push(served.requests.slice(from));
       bytes.push(sentBytes(visits.at(-1)!));
 

@@ -27,6 +27,21 @@ export function releaseName(folder: string): string {
   return /const TAVIMO_CACHE = "([^"]+)"/.exec(readFileSync(path.join(folder, 'sw.js'), 'utf8'))![1];
 }
 
+// The files a release's service worker keeps, as its server names them.
+export function keptFiles(folder: string): string[] {
+  const listed = JSON.parse(/const TAVIMO_FILES = (.*);/.exec(readFileSync(path.join(folder, 'sw.js'), 'utf8'))![1]);
+  return (Array.isArray(listed) ? listed : Object.keys(listed)).map((file: string) => (file === './' ? '/' : `/${file}`));
+}
+
+// Of the files a service worker fetched, those the server has not logged since it sent sw.js
+// (from its request number `from` on): it writes its line once it has sent the answer, which the
+// browser may have by then.
+export function notYetLogged(served: Served, files: string[], from = 0): string[] {
+  const worker = served.requests.findIndex((line, i) => i >= from && line.split(' ')[1] === '/sw.js');
+  const since = worker < 0 ? [] : served.requests.slice(worker).map((line) => line.split(' ')[1]);
+  return files.filter((file) => !since.includes(file));
+}
+
 // Dates every file of the folder as of the given time.
 export function dateFiles(folder: string, when: Date): void {
   for (const entry of readdirSync(folder, { withFileTypes: true })) {

@@ -1,7 +1,7 @@
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { test, expect } from '@playwright/test';
-import { builtSite, serve } from './site';
+import { builtSite, keptFiles, notYetLogged, serve } from './site';
 
 // What a pupil downloads on a first visit, from a server that compresses nothing (as Debian's
 // nginx serves all but HTML): the page, the quiz's files and what the service worker keeps for
@@ -38,6 +38,9 @@ test.describe('a first visit', () => {
           translation,
           { polling: 100, timeout: 30_000 },
         );
+        // Counted once the server has logged each file the worker fetched.
+        const fetchedByWorker = [...keptFiles(builtSite()), ...(translation ? [`/data/i18n/${locale}.json`] : [])];
+        await expect.poll(() => notYetLogged(served, fetchedByWorker), `${locale}: fetched, not yet logged`).toEqual([]);
         const bytes = served.requests.reduce((sum, line) => sum + Number(line.split(' ')[3]), 0);
         const files = [...new Set(served.requests.map((line) => line.split(' ')[1]))];
         expect(bytes, `${locale}: ${served.requests.join(', ')}`).toBeLessThanOrEqual(kFirstVisitBudget);
