@@ -3,6 +3,8 @@
 the white space that means nothing (runs of it, and what stands beside { } ; , and >), and leaves
 everything else as it is, so that no rule it does not know (a cascade layer, a container query)
 is lost or reordered. A space next to a colon or a + stays: in a selector it may be a combinator.
+A comment that says why a style some supported browsers lack is safe ("browsers: ...") stays as
+its first word, where web/tools/check_browsers.mjs looks for it; its reason is in the source.
 
 usage: minify_css.py SHEET...
 """
@@ -11,7 +13,7 @@ import sys
 
 
 def minified(css, sheet):
-    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"/\*(.*?)\*/", lambda c: "/*browsers:*/" if c[1].strip().startswith("browsers:") else "", css, flags=re.S)
     if re.search(r"([\"'])[^\"']*\s[^\"']*\1", css):
         sys.exit(f"{sheet}: a string holds white space, which this minifier would change")
     css = re.sub(r"\s+", " ", css)
