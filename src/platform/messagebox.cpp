@@ -76,6 +76,17 @@ public:
         keepCaptionRoom();
     }
 
+    // Qt takes the box's native window away whenever the box is dismissed, yet leaves that
+    // window linked to the application's focus tracking, one link more each time it is shown:
+    // kept for every message, the window gathered a link a message (88 bytes, and one more call
+    // on every focus change in the box). Before the box shows again, the window Qt has emptied
+    // goes, its links with it, and the box gets a fresh one.
+    void dropEmptiedWindow()
+    {
+        if (!isVisible() && windowHandle() && !windowHandle()->handle())
+            destroy();
+    }
+
     // Passes the keys the box was handed after it closed to the focused control of the window
     // behind it, and from now on every such key as it comes. Called once the program has dealt
     // with the answer, so that they land in the emptied answer boxes.
@@ -250,6 +261,7 @@ void ShowInformation(QWidget *parent, const QString &text)
         delete box;
         box = new ScreenCentredMessageBox(title, parent);
     }
+    box->dropEmptiedWindow();
     box->setText(text);
     box->exec();
     // The caller deals with the answer before the event loop runs again: only then are the keys

@@ -14,6 +14,7 @@ class SoakTest : public QObject {
 private slots:
     void tenThousandAnswers();
     void messagesOneAfterAnotherLeaveNothingBehind();
+    void eachMessageTellsTheApplicationOfItsFocusOnce();
 };
 
 void SoakTest::tenThousandAnswers()
@@ -121,6 +122,43 @@ void SoakTest::messagesOneAfterAnotherLeaveNothingBehind()
 #if !defined(__SANITIZE_ADDRESS__) // see above
     QVERIFY2(growth < 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
 #endif
+}
+
+// Qt takes the message box's native window away each time the box is dismissed, but leaves that
+// window linked to the application's focus tracking; the box serves every message, and a window
+// kept for all of them gained a link a message, each repeating every focus change in the box to
+// the application once more. The tenth message must tell the application of its focus no more
+// often than the second.
+void SoakTest::eachMessageTellsTheApplicationOfItsFocusOnce()
+{
+    TfrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *edHour = window.findChild<QLineEdit *>("edHour");
+    auto *edMin = window.findChild<QLineEdit *>("edMin");
+    int notices = 0; // of a control in the message box, in the current message
+    const QMetaObject::Connection counting
+        = connect(qApp, &QGuiApplication::focusObjectChanged, this, [&](QObject *object) {
+              const auto *control = qobject_cast<const QWidget *>(object);
+              if (control && control->window() != &window)
+                  ++notices;
+          });
+    const PaintedMessageCloser closer;
+    QList<int> perMessage;
+    QStringList seen;
+    for (int i = 1; i <= 10; ++i) {
+        notices = 0;
+        edHour->setText(QStringLiteral("13"));
+        edMin->setText(QStringLiteral("0"));
+        QTest::keyClick(edMin, Qt::Key_Return);
+        perMessage << notices;
+        seen << QString::number(notices);
+    }
+    disconnect(counting);
+    QCOMPARE(closer.closed, 10);
+    QVERIFY2(perMessage[1] > 0, "the message box never took the focus");
+    QVERIFY2(perMessage[9] == perMessage[1],
+        qPrintable(QStringLiteral("focus notices, message by message: ") + seen.join(u' ')));
 }
 
 QTEST_MAIN(SoakTest)
