@@ -2,7 +2,8 @@
 """Runs every benchmark and prints one table: each figure beside its goal.
 
 Launch times and memory are measured side by side with a minimal Qt 6 Widgets window in the same
-X server (Xvfb) in the same run, alternating the two programs.
+X server (Xvfb) in the same run, alternating the two programs. Exits with status 1, after the
+table, when resident memory grows with the answers.
 usage: startup.py BENCH_BUILD_DIR [RUNS]
 """
 import json
@@ -13,8 +14,14 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+from desktop import Failure, wait_until  # noqa: E402
 from soundserver import SoundServer  # noqa: E402
+
+SOAK_ANSWERS = 10000
+SOAK_FROM = 1000  # the first answers fill Qt's caches: memory is fitted from here on
+SOAK_GOAL_KIB = 0.02  # resident memory per answer: 200 KiB over 10,000 answers
 
 
 def start_xvfb():
@@ -32,6 +39,35 @@ def run(program, env, *args):
     out = subprocess.run([program, *args], env=env, capture_output=True, text=True, timeout=60, check=True).stdout
     values = dict(line.split() for line in out.splitlines() if line.strip())
     return launched, {k: float(v) for k, v in values.items()}
+
+
+def slope(points):
+    """The least-squares slope of (x, y) points."""
+    mx = statistics.fmean(x for x, _ in points)
+    my = statistics.fmean(y for _, y in points)
+    return sum((x - mx) * (y - my) for x, y in points) / sum((x - mx) ** 2 for x, _ in points)
+
+
+def soak(build, env, kind, sound, server):
+    """Plays SOAK_ANSWERS answers of one kind through the real window (soak_probe), the sound on
+    into the benchmark's own sound server or off, and fits the anonymous resident memory and the
+    heap in use to the answers from SOAK_FROM on: KiB per answer each. The server must have heard
+    the cues with the sound on, and nothing with it off."""
+    mark = server.mark()
+    out = subprocess.run([os.path.join(build, "bench", "soak_probe"), kind, sound, str(SOAK_ANSWERS)],
+                         env=dict(env, PULSE_SERVER=server.address), cwd=ROOT, capture_output=True, text=True,
+                         timeout=1200, check=True).stdout
+    if sound == "on":
+        try:  # the probe lets the last cue play out
+            wait_until("a cue", lambda: server.sounding_since(mark), timeout=5)
+        except Failure:
+            raise SystemExit(f"soak_probe {kind} on: the sound server heard no cue")
+    elif server.sounding_since(mark):
+        raise SystemExit(f"soak_probe {kind} off: the sound server heard a cue")
+    rows = [line.split() for line in out.splitlines() if line.startswith("answers ")]
+    points = [{"answers": int(r[1]), "anon": int(r[3]), "heap": int(r[7])} for r in rows]
+    later = [p for p in points if p["answers"] >= SOAK_FROM]
+    return {figure: slope([(p["answers"], p[figure]) for p in later]) for figure in ("anon", "heap")}
 
 
 def main():
@@ -56,10 +92,14 @@ def main():
             rss.append(tav["peak_rss_kib"] / 1024)
             timers.append(int(tav["running_timers"]))
         _, idle = run(probe, env, "--idle")
-        soak = subprocess.run([os.path.join(build, "bench", "soak_probe"), "5000"], env=env, capture_output=True,
-                              text=True, timeout=600, check=True).stdout
-        resident = {int(line.split()[1]): int(line.split()[3]) for line in soak.splitlines()
-                    if line.startswith("answers ")}
+        with tempfile.TemporaryDirectory(prefix="tavimo-bench-") as folder:
+            sound = SoundServer(folder)
+            sound.start()
+            try:
+                soaks = {(kind, on): soak(build, env, kind, on, sound)
+                         for on in ("on", "off") for kind in ("right", "wrong")}
+            finally:
+                sound.stop()
     finally:
         xvfb.terminate()
 
@@ -88,8 +128,9 @@ def main():
         ("peak resident memory, main window up (median)", f"{m(rss):.1f} MB (minimal window {m(ref_rss):.1f} MB)", "<= 45 MB", m(rss) <= 45),
         ("program timers running when idle", f"{max(timers)}", "0", max(timers) == 0),
         ("CPU over 10 idle seconds", f"{idle['idle_cpu_percent']:.3f} % of a core", "<= 0.1 %", idle["idle_cpu_percent"] <= 0.1),
-        ("resident memory growth, 100 to 5000 answers", f"{(resident[5000] - resident[100]) / 1024:.2f} MB",
-         "<= 1 MB", resident[5000] - resident[100] <= 1024),
+        *((f"anonymous resident memory per {kind} answer, sound {on}, answers {SOAK_FROM} to {SOAK_ANSWERS}",
+           f"{s['anon']:.4f} KiB (heap in use {s['heap']:.4f} KiB)", f"<= {SOAK_GOAL_KIB} KiB",
+           s["anon"] <= SOAK_GOAL_KIB) for (kind, on), s in soaks.items()),
         ("one full paint of the main window (median)", f"{medians['BM_FullPaint'] / 1000:.2f} ms", "<= 1 ms", medians["BM_FullPaint"] <= 1000),
         ("Enter to the new clock painted (median)", f"{medians['BM_EnterToNewClock'] / 1000:.2f} ms", "<= 2 ms", medians["BM_EnterToNewClock"] <= 2000),
         ("a cue's play call, with a sound server (median)", f"{medians['BM_CuePlayCall']:.1f} us", "well under 1 ms",
@@ -105,6 +146,10 @@ def main():
     print(f"| figure | measured | goal | met |\n|---|---|---|---|")
     for name, value, goal, met in rows:
         print(f"| {name} | {value} | {goal} | {'yes' if met else 'NO'} |")
+    growing = [f"{kind} answers, sound {on}" for (kind, on), s in soaks.items() if s["anon"] > SOAK_GOAL_KIB]
+    if growing:
+        print(f"resident memory grows with the answers: {', '.join(growing)}", file=sys.stderr)
+        sys.exit(1)
 
 
 if __name__ == "__main__":
