@@ -49,11 +49,13 @@ async function keepForOffline(translation: string | null): Promise<void> {
   if (!('serviceWorker' in navigator)) return;
   await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
   if (!translation) return;
-  // It keeps only the translations read here: the player's goes to the worker serving now and to
-  // one that may be installing the next release.
+  // It keeps only the translations read here: the player's goes to the worker that serves the next
+  // visit. A new release's worker waiting to take over is told, not the worker it replaces:
+  // Chromium stops that one for the new one to take over, and a message would start it again and
+  // leave the new release waiting until a later visit. (register() settles once an update the
+  // browser started has installed, which is just when it stops the old worker.)
   const registration = await navigator.serviceWorker.ready;
-  for (const worker of [registration.active, registration.waiting, registration.installing])
-    worker?.postMessage({ keep: translation });
+  (registration.waiting ?? registration.active)?.postMessage({ keep: translation });
 }
 
 async function start(): Promise<void> {

@@ -1,5 +1,5 @@
 import { test, expect, type Page } from '@playwright/test';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { answer, pastSplash, readClock, score } from './tavimo';
 import { dateFiles, pointAt, releaseName, sealRelease, serve, siteCopy } from './site';
@@ -53,6 +53,7 @@ for (const { server: kind, cacheFor, aDaysOld, bDaysOld } of kServers) {
       // The first visit after the release is served from the old one while the new one is kept.
       await page.reload();
       await expect(page.locator('#Label1')).toBeAttached(kSlow);
+      await updateSettled(page);
       await expect.poll(() => cacheNames(page), kSlow).toEqual([releaseName(releaseB)]);
       await page.reload();
       await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?', kSlow);
@@ -100,6 +101,67 @@ test('a server that stores nothing (no-store) still leaves the page playing offl
     const { hour, min } = await readClock(page);
     await answer(page, hour, min);
     await expect(score(page)).toHaveText('Richtig: 1/1', kSlow);
+  } finally {
+    served.close();
+  }
+});
+
+// Release B: the prompt worded otherwise in German, and a mark at the end of the style sheet, so
+// that a page built from files of both releases shows.
+const kMarkB = '/* release B */';
+async function releaseBOf(folder: string): Promise<string> {
+  const german = path.join(folder, 'data/i18n/de.json');
+  writeFileSync(german, readFileSync(german, 'utf8').replace('"Uhrzeit:"', '"Wie spät ist es?"'));
+  appendFileSync(path.join(folder, 'style.css'), `\n${kMarkB}\n`);
+  await sealRelease(folder);
+  return folder;
+}
+
+// Asks the browser to look for a new release now, and waits until that is over: the new release's
+// worker installed and in charge, or its install given up. A new worker left waiting fails here.
+async function updateSettled(page: Page): Promise<void> {
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.update().catch(() => undefined));
+  const state = () =>
+    page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration?.installing ? 'installing' : registration?.waiting ? 'waiting' : 'settled';
+    });
+  await expect.poll(state, { ...kSlow, message: 'the new release still installing or waiting' }).toBe('settled');
+}
+
+// A page that loads while a new release installs asks for its worker once it has loaded, and is
+// answered as the install ends, just when Chromium stops the old worker for the new one to take
+// over: the page then tells a worker which translation to keep, and must not start the old one again.
+test('a new release takes over once installed, though a page loaded while it installed', async ({ page }, testInfo) => {
+  test.setTimeout(120_000);
+  const releaseA = siteCopy(testInfo.outputPath('a'));
+  const releaseB = await releaseBOf(siteCopy(testInfo.outputPath('b')));
+  dateFiles(releaseA, new Date(Date.now() - kDay));
+  const live = testInfo.outputPath('live');
+  pointAt(live, releaseA);
+  const served = await serve(live);
+  await page.addInitScript(() => {
+    const container = navigator.serviceWorker;
+    const register = container.register.bind(container);
+    container.register = (...args) => {
+      Object.assign(window, { registering: true });
+      return register(...args);
+    };
+  });
+  try {
+    await page.goto(served.url);
+    await expect.poll(() => cachedFiles(page), kSlow).toContain('/data/i18n/de.json');
+
+    pointAt(live, releaseB);
+    served.hold('/tavimo-core.wasm');
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.update());
+    await expect.poll(() => served.requests, kSlow).toContain('HELD GET /tavimo-core.wasm');
+    await page.reload();
+    await expect.poll(() => page.evaluate(() => 'registering' in window), kSlow).toBe(true);
+    served.release();
+    await updateSettled(page);
+    await page.reload();
+    await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?', kSlow);
   } finally {
     served.close();
   }

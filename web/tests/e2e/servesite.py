@@ -10,6 +10,11 @@ usage: servesite.py FOLDER [--cache-for SECONDS] [--octet-stream EXT ...] [--hea
                    servers do that do not know the type
   --header         a header sent with every file (a Content-Security-Policy, say)
 Without --cache-for, files carry only their Last-Modified, from their dates on disk.
+
+Lines on standard input hold a file back, as a slow line would, for as long as a test needs:
+  hold PATH        requests for PATH ("/tavimo-core.wasm") wait, each printed as "HELD GET PATH"
+                   as it arrives
+  release          the requests waiting are answered, and later ones at once
 """
 import argparse
 import functools
@@ -37,6 +42,29 @@ class CountingWriter:
 printing = threading.Lock()
 
 
+def say(*words):
+    with printing:
+        print(*words, flush=True)
+
+
+class Holding:
+    """The path held back, if any, and the gate its requests wait at."""
+
+    path = None
+    gate = threading.Event()
+
+    @classmethod
+    def follow(cls, lines):
+        for line in lines:
+            words = line.split()
+            if words[:1] == ["hold"] and len(words) == 2:
+                cls.gate.clear()
+                cls.path = words[1]
+            elif words == ["release"]:
+                cls.path = None
+                cls.gate.set()
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     cache_for = None
     octet_stream = ()
@@ -54,8 +82,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         before = self.wfile.count
         super().handle_one_request()
         if self.status is not None:
-            with printing:
-                print(self.command, self.path, self.status, self.wfile.count - before, flush=True)
+            say(self.command, self.path, self.status, self.wfile.count - before)
+
+    def send_head(self):
+        if Holding.path is not None and self.path.split("?")[0] == Holding.path:
+            say("HELD", self.command, self.path)
+            Holding.gate.wait()
+        return super().send_head()
 
     def log_request(self, code="-", size="-"):
         self.status = int(code)
@@ -90,6 +123,7 @@ def main():
         ("127.0.0.1", 0), functools.partial(Handler, directory=options.folder)
     )
     print(server.server_address[1], flush=True)
+    threading.Thread(target=Holding.follow, args=(sys.stdin,), daemon=True).start()
     server.serve_forever()
 
 

@@ -60,6 +60,8 @@ export function pointAt(link: string, folder: string): void {
 export interface Served {
   url: string;
   requests: string[]; // "GET /path 200 1234" (the bytes sent last), in the order answered
+  hold(path: string): void; // requests for the path ("/tavimo-core.wasm") wait, each noted "HELD GET /path"
+  release(): void; // until this
   close(): void;
 }
 
@@ -78,7 +80,7 @@ export async function serve(folder: string, options: ServeOptions = {}): Promise
   if (options.cacheFor !== undefined) args.push('--cache-for', String(options.cacheFor));
   if (options.octetStream) args.push('--octet-stream', ...options.octetStream);
   for (const [name, value] of Object.entries(options.headers ?? {})) args.push('--header', `${name}: ${value}`);
-  const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const server = spawn('python3', args, { stdio: ['pipe', 'pipe', 'inherit'] });
   const lines = createInterface({ input: server.stdout });
   const requests: string[] = [];
   const port = await new Promise<string>((resolve, reject) => {
@@ -86,7 +88,13 @@ export async function serve(folder: string, options: ServeOptions = {}): Promise
     lines.once('line', resolve);
   });
   lines.on('line', (line) => requests.push(line));
-  return { url: `http://127.0.0.1:${port}/`, requests, close: () => server.kill() };
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    requests,
+    hold: (held) => server.stdin.write(`hold ${held}\n`),
+    release: () => server.stdin.write('release\n'),
+    close: () => server.kill(),
+  };
 }
 
 function run(command: string, args: string[]): Promise<void> {
