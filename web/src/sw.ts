@@ -1,9 +1,10 @@
 // Keeps every file of the page, so that it plays without a network once loaded. The build writes
-// the release's list of files and a cache name made from their content at the top of this file:
-// a new release is a new sw.js, which the browser compares byte for byte with the one it has on
-// each visit, past its HTTP cache, so it installs the new release whatever caching headers the
-// server sends.
-declare const TAVIMO_FILES: string[];
+// the release's files, each with its digest, and a cache name made from their content at the top
+// of this file: a new release is a new sw.js, which the browser compares byte for byte with the
+// one it has on each visit, past its HTTP cache, so it installs the new release whatever caching
+// headers the server sends.
+declare const TAVIMO_FILES: Record<string, string>; // kept for offline play: name -> digest
+declare const TAVIMO_LANGUAGES: Record<string, string>; // the translations, kept when read
 declare const TAVIMO_CACHE: string;
 
 const worker = self as unknown as ServiceWorkerGlobalScope;
@@ -23,11 +24,19 @@ async function fetched(url: string, mode: RequestCache): Promise<Response> {
   return response;
 }
 
-// The file, its body read as it arrives: a browser holding every response of the install unread
-// until all had come would wait for ever (Chromium does, under a server's no-store).
-async function whole(url: string, mode: RequestCache): Promise<Response> {
-  const response = await fetched(url, mode);
+async function digestOf(body: ArrayBuffer): Promise<string> {
+  const bytes = new Uint8Array(await crypto.subtle.digest('SHA-256', body)).slice(0, 8); // as the build writes it
+  return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// The file as this release has it, or an error when the server holds another release's (a copy
+// of a new release over the old one still in progress, or an old copy in a cache on the way). The
+// body is read as it arrives: a browser holding every response unread until all had come (as
+// Chromium does under a server's no-store) would wait for ever.
+async function releaseFile(name: string, digest: string, mode: RequestCache): Promise<Response> {
+  const response = await fetched(name, mode);
   const body = await response.arrayBuffer();
+  if ((await digestOf(body)) !== digest) throw new Error(`${name} is not of release ${TAVIMO_CACHE}`);
   return new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers });
 }
 
@@ -44,14 +53,17 @@ worker.addEventListener('install', (event) => {
       const played = new Set<string>();
       for (const name of older)
         for (const request of await (await caches.open(name)).keys())
-          if (request.url.startsWith(kLanguages)) played.add(request.url);
-      const files = await Promise.all(TAVIMO_FILES.map(async (url) => [url, await whole(url, mode)] as const));
-      const languages = await Promise.all(
-        [...played].map(async (url) => [url, await whole(url, mode).catch(() => null)] as const),
-      );
+          if (request.url.startsWith(kLanguages)) played.add(request.url.slice(kPage.length));
+      const wanted = [
+        ...Object.entries(TAVIMO_FILES),
+        ...[...played].filter((name) => name in TAVIMO_LANGUAGES).map((name) => [name, TAVIMO_LANGUAGES[name]]),
+      ];
+      // A file of another release fails the install: the browser keeps the release it has, whole,
+      // and tries again on the next visit, until the server's copy is complete.
+      const files = await Promise.all(wanted.map(async ([name, digest]) => [name, await releaseFile(name, digest, mode)] as const));
       const cache = await caches.open(TAVIMO_CACHE);
       try {
-        for (const [url, response] of [...files, ...languages]) if (response) await cache.put(url, response);
+        for (const [name, response] of files) await cache.put(name, response);
       } catch (error) {
         await caches.delete(TAVIMO_CACHE); // never half a release
         throw error;
@@ -77,13 +89,15 @@ worker.addEventListener('message', (event) => {
   const wanted = (event.data as { keep?: unknown } | null)?.keep;
   if (typeof wanted !== 'string') return;
   const url = new URL(wanted, worker.location.href).href;
-  if (!url.startsWith(kLanguages)) return;
+  const name = url.slice(kPage.length);
+  if (!url.startsWith(kLanguages) || !(name in TAVIMO_LANGUAGES)) return;
   event.waitUntil(
     (async () => {
+      if (!(await caches.has(TAVIMO_CACHE))) return; // a release not yet whole takes nothing
       const cache = await caches.open(TAVIMO_CACHE);
-      if (await cache.match(url)) return;
-      const response = await fetch(new Request(url, { cache: 'reload' }));
-      if (response.ok) await cache.put(url, response);
+      if (await cache.match(name)) return;
+      const response = await releaseFile(name, TAVIMO_LANGUAGES[name], 'reload').catch(() => null);
+      if (response) await cache.put(name, response);
     })(),
   );
 });

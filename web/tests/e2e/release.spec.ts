@@ -1,5 +1,5 @@
 import { test, expect, type Page } from '@playwright/test';
-import { appendFileSync, readFileSync, writeFileSync } from 'node:fs';
+import { appendFileSync, cpSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { answer, pastSplash, readClock, score } from './tavimo';
 import { dateFiles, pointAt, releaseName, sealRelease, serve, siteCopy } from './site';
@@ -127,6 +127,74 @@ async function updateSettled(page: Page): Promise<void> {
       return registration?.installing ? 'installing' : registration?.waiting ? 'waiting' : 'settled';
     });
   await expect.poll(state, { ...kSlow, message: 'the new release still installing or waiting' }).toBe('settled');
+}
+
+// What the page's worker serves the page now.
+const servedText = (page: Page, file: string) => page.evaluate(async (name) => (await fetch(name)).text(), file);
+
+// The files of a release, by their paths within it.
+function filesOf(folder: string, under = ''): string[] {
+  return readdirSync(path.join(folder, under), { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? filesOf(folder, path.join(under, entry.name)) : [path.join(under, entry.name)],
+  );
+}
+
+// A school copies a new release over the old one (cp -r, an upload that takes minutes): while the
+// copy is in progress every visit runs the old release, whole, and from the second visit after the
+// copy is complete the new one runs, whole, offline too.
+const kCopyOrders = [
+  { order: 'the worker, the page and its scripts first', first: (name: string) => /^(sw\.js|index\.html|app\/.*)$/.test(name) },
+  { order: 'the worker last', first: (name: string) => name !== 'sw.js' },
+];
+
+for (const { order, first } of kCopyOrders) {
+  test(`a release copied over the old one arrives whole, never mixed: ${order}`, async ({ page, context }, testInfo) => {
+    test.setTimeout(180_000);
+    const live = siteCopy(testInfo.outputPath('live'));
+    const releaseA = releaseName(live);
+    const releaseB = await releaseBOf(siteCopy(testInfo.outputPath('b')));
+    // The old release a day old, each file copied over it dated as it is written: the server
+    // answers a browser asking whether a file changed by its date in whole seconds, and would say
+    // no of a file written in the second the old one was fetched.
+    dateFiles(live, new Date(Date.now() - kDay));
+    const served = await serve(live);
+    const copy = (which: (name: string) => boolean) => {
+      for (const name of filesOf(releaseB).filter(which)) cpSync(path.join(releaseB, name), path.join(live, name));
+    };
+    try {
+      await page.goto(served.url);
+      await expect.poll(() => cachedFiles(page), kSlow).toContain('/data/i18n/de.json');
+
+      copy(first);
+      for (let visit = 1; visit <= 4; ++visit) {
+        await page.reload();
+        await expect(page.locator('#Label1'), `visit ${visit} mid-copy`).toHaveText('Uhrzeit:', kSlow);
+        await updateSettled(page);
+        expect(await cacheNames(page), `visit ${visit} mid-copy`).toEqual([releaseA]);
+        expect(await servedText(page, 'style.css'), `visit ${visit} mid-copy`).not.toContain(kMarkB);
+      }
+
+      copy((name) => !first(name));
+      // The first visit after the copy runs the old release while the new one is kept, the second
+      // the new one.
+      await page.reload();
+      await expect(page.locator('#Label1'), 'first visit after the copy').toHaveText('Uhrzeit:', kSlow);
+      expect(await servedText(page, 'style.css'), 'first visit after the copy').not.toContain(kMarkB);
+      await updateSettled(page);
+      await expect.poll(() => cacheNames(page), kSlow).toEqual([releaseName(releaseB)]);
+      await page.reload();
+      await expect(page.locator('#Label1'), 'second visit after the copy').toHaveText('Wie spät ist es?', kSlow);
+      expect(await servedText(page, 'style.css'), 'second visit after the copy').toContain(kMarkB);
+
+      await context.setOffline(true);
+      await page.reload();
+      await pastSplash(page);
+      await expect(page.locator('#Label1'), 'offline').toHaveText('Wie spät ist es?', kSlow);
+      expect(await servedText(page, 'style.css'), 'offline').toContain(kMarkB);
+    } finally {
+      served.close();
+    }
+  });
 }
 
 // A page that loads while a new release installs asks for its worker once it has loaded, and is
