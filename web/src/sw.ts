@@ -13,6 +13,10 @@ const kPage = new URL('./', worker.location.href).href;
 const kIndex = new URL('index.html', worker.location.href).href;
 // The translations: of these only the ones the page read here are kept, not all fifty.
 const kLanguages = new URL('data/i18n/', worker.location.href).href;
+// The notes of which release each page started with (see releaseOf). Not a release: its name does
+// not start with the releases' prefix.
+const kPagesCache = 'tavimo:pages';
+const kPageKey = new URL('tavimo-page/', worker.location.href).href;
 
 async function olderCaches(): Promise<string[]> {
   return (await caches.keys()).filter((name) => name.startsWith(kCachePrefix) && name !== TAVIMO_CACHE);
@@ -73,11 +77,55 @@ worker.addEventListener('install', (event) => {
   );
 });
 
+// Which release each page started with, by its client id, so that a page keeps to it until it is
+// loaded again (the next release's worker reads it too). A page is noted as it is navigated to,
+// before it is a client the worker can list, and marked started at its first request.
+interface PageNote {
+  release: string;
+  since: number; // when it was navigated to
+  started: boolean;
+}
+// A page navigated to that has made no request in this long never started (the navigation failed).
+const kStartLimit = 5 * 60_000;
+
+const pageKey = (client: string) => kPageKey + encodeURIComponent(client);
+const notePage = (pages: Cache, client: string, note: PageNote) => pages.put(pageKey(client), new Response(JSON.stringify(note)));
+
+// The release the page asking started with, while its cache is there; a page first seen (open
+// before its worker took over, loaded from the server) is of this worker's.
+async function releaseOf(client: string): Promise<string> {
+  if (!client) return TAVIMO_CACHE;
+  const pages = await caches.open(kPagesCache);
+  const note = (await (await pages.match(pageKey(client)))?.json()) as PageNote | undefined;
+  if (note && (note.release === TAVIMO_CACHE || (await caches.has(note.release)))) {
+    if (!note.started) await notePage(pages, client, { ...note, started: true });
+    return note.release;
+  }
+  await notePage(pages, client, { release: TAVIMO_CACHE, since: Date.now(), started: true });
+  return TAVIMO_CACHE;
+}
+
+// Older releases go once no open page uses them, and the notes of pages closed with them.
+async function dropUnusedReleases(): Promise<void> {
+  const open = new Set((await worker.clients.matchAll({ includeUncontrolled: true })).map((client) => client.id));
+  const pages = await caches.open(kPagesCache);
+  const used = new Set([TAVIMO_CACHE]);
+  for (const request of await pages.keys()) {
+    const note = (await (await pages.match(request))?.json()) as PageNote | undefined;
+    const client = decodeURIComponent(request.url.slice(kPageKey.length));
+    const loading = note && !note.started && Date.now() - note.since < kStartLimit;
+    if (note && (open.has(client) || loading)) used.add(note.release);
+    else await pages.delete(request);
+  }
+  await Promise.all((await olderCaches()).filter((name) => !used.has(name)).map((name) => caches.delete(name)));
+}
+
 worker.addEventListener('activate', (event) => {
-  // The new release is whole in its cache: the older ones go.
+  // The new release is whole in its cache: the older ones go, but for those pages still use.
   event.waitUntil(
     (async () => {
-      await Promise.all((await olderCaches()).map((name) => caches.delete(name)));
+      for (const page of await worker.clients.matchAll({ includeUncontrolled: true })) await releaseOf(page.id);
+      await dropUnusedReleases();
       await worker.clients.claim();
     })(),
   );
@@ -102,14 +150,23 @@ worker.addEventListener('message', (event) => {
   );
 });
 
+// A page navigated to starts with this worker's release.
+async function navigatedTo(client: string): Promise<string> {
+  if (client) await notePage(await caches.open(kPagesCache), client, { release: TAVIMO_CACHE, since: Date.now(), started: false });
+  return TAVIMO_CACHE;
+}
+
 worker.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  const navigation = event.request.mode === 'navigate';
   // The browser looks for a new release once the page has loaded, asking the server whether sw.js
   // changed since the copy it holds. A server that judges by date says no when a release was
   // copied with its files' dates kept, no later than those it replaces. Fetched in full as the page
   // opens, that copy is the server's own by the time the browser asks.
-  if (event.request.mode === 'navigate')
-    event.waitUntil(fetch(new Request(worker.location.href, { cache: 'reload' })).catch(() => null));
+  if (navigation) event.waitUntil(fetch(new Request(worker.location.href, { cache: 'reload' })).catch(() => null));
+  // A page open while a new release came in keeps to its own until it is loaded again: its later
+  // requests (a second import of the core) get its release's files, not the new one's.
+  const release = (navigation ? navigatedTo(event.resultingClientId) : releaseOf(event.clientId)).catch(() => TAVIMO_CACHE);
   event.respondWith(
     (async () => {
       // The page is kept once, as "./": "index.html" is the same file.
@@ -117,8 +174,15 @@ worker.addEventListener('fetch', (event) => {
       url.search = '';
       url.hash = '';
       const key = url.href === kIndex ? kPage : url.href;
-      const cached = await (await caches.open(TAVIMO_CACHE)).match(key);
+      const cached = await (await caches.open(await release)).match(key);
       return cached ?? fetch(event.request);
     })(),
+  );
+  // An older release goes as soon as no page uses it: the page a reload replaced is gone by the
+  // time the new one asks for its files.
+  event.waitUntil(
+    release.then(async () => {
+      if (navigation || (await olderCaches()).length > 0) await dropUnusedReleases();
+    }),
   );
 });

@@ -11,10 +11,11 @@ test.use({ serviceWorkers: 'allow', locale: 'de-DE' });
 // A busy machine (a fresh one building everything beside the browser) may take many seconds over
 // a start or a worker's install: each step waits for what it needs for up to half a minute.
 const kSlow = { timeout: 30_000 };
-const cacheNames = (page: Page) => page.evaluate(() => caches.keys());
+// The releases kept (the worker's note of which release each open page uses is not one of them).
+const cacheNames = (page: Page) => page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('tavimo-')));
 const cachedFiles = (page: Page) =>
   page.evaluate(async () => {
-    const names = await caches.keys();
+    const names = (await caches.keys()).filter((name) => name.startsWith('tavimo-'));
     return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
   });
 
@@ -54,9 +55,11 @@ for (const { server: kind, cacheFor, aDaysOld, bDaysOld } of kServers) {
       await page.reload();
       await expect(page.locator('#Label1')).toBeAttached(kSlow);
       await updateSettled(page);
-      await expect.poll(() => cacheNames(page), kSlow).toEqual([releaseName(releaseB)]);
+      expect(await cacheNames(page)).toContain(releaseName(releaseB));
       await page.reload();
       await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?', kSlow);
+      // The old release goes with the last page that used it.
+      await expect.poll(() => cacheNames(page), kSlow).toEqual([releaseName(releaseB)]);
 
       await context.setOffline(true);
       await page.reload();
@@ -181,10 +184,11 @@ for (const { order, first } of kCopyOrders) {
       await expect(page.locator('#Label1'), 'first visit after the copy').toHaveText('Uhrzeit:', kSlow);
       expect(await servedText(page, 'style.css'), 'first visit after the copy').not.toContain(kMarkB);
       await updateSettled(page);
-      await expect.poll(() => cacheNames(page), kSlow).toEqual([releaseName(releaseB)]);
+      expect(await cacheNames(page)).toContain(releaseName(releaseB));
       await page.reload();
       await expect(page.locator('#Label1'), 'second visit after the copy').toHaveText('Wie spät ist es?', kSlow);
       expect(await servedText(page, 'style.css'), 'second visit after the copy').toContain(kMarkB);
+      await expect.poll(() => cacheNames(page), kSlow).toEqual([releaseName(releaseB)]);
 
       await context.setOffline(true);
       await page.reload();
@@ -230,6 +234,38 @@ test('a new release takes over once installed, though a page loaded while it ins
     await updateSettled(page);
     await page.reload();
     await expect(page.locator('#Label1')).toHaveText('Wie spät ist es?', kSlow);
+  } finally {
+    served.close();
+  }
+});
+
+test('a page open while a new release comes in keeps to its own release until it is loaded again', async ({ page }, testInfo) => {
+  test.setTimeout(120_000);
+  const releaseA = siteCopy(testInfo.outputPath('a'));
+  const releaseB = await releaseBOf(siteCopy(testInfo.outputPath('b')));
+  dateFiles(releaseA, new Date(Date.now() - kDay));
+  const live = testInfo.outputPath('live');
+  pointAt(live, releaseA);
+  const served = await serve(live);
+  try {
+    await page.goto(served.url);
+    await pastSplash(page);
+    await expect.poll(() => cachedFiles(page), kSlow).toContain('/data/i18n/de.json');
+
+    pointAt(live, releaseB);
+    await updateSettled(page);
+    // The new release's worker serves the open page now: with the files of the page's own.
+    expect(await cacheNames(page)).toEqual([releaseName(releaseA), releaseName(releaseB)]);
+    expect(await servedText(page, 'style.css')).not.toContain(kMarkB);
+    expect(await servedText(page, 'data/i18n/de.json')).toContain('"Uhrzeit:"');
+    const { hour, min } = await readClock(page);
+    await answer(page, hour, min);
+    await expect(score(page)).toHaveText('Richtig: 1/1', kSlow);
+
+    await page.reload();
+    await expect(page.locator('#Label1'), 'loaded again').toHaveText('Wie spät ist es?', kSlow);
+    expect(await servedText(page, 'style.css'), 'loaded again').toContain(kMarkB);
+    await expect.poll(() => cacheNames(page), kSlow).toEqual([releaseName(releaseB)]);
   } finally {
     served.close();
   }
