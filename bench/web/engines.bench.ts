@@ -1,8 +1,10 @@
 // A first visit's bytes in the other engines the page supports, Debian's Firefox ESR (WebDriver
 // BiDi, which it speaks itself) and WebKitGTK (its WebKitWebDriver, in Xvfb), counted at the same
 // server as in Chromium, file by file; and the web cues decoded by each beside the desktop's WAV
-// files. Playwright only runs this file: it drives neither browser. Node's WebSocket needs
-// --experimental-websocket (scripts/bench-web.sh sets it).
+// files. WebKitWebDriver's automation session keeps no HTTP cache, as a private window keeps none,
+// so WebKitGTK's first visit is counted also in MiniBrowser started as a person starts it, with a
+// profile of its own, and in its private window. Playwright only runs this file: it drives none of
+// these browsers. Node's WebSocket needs --experimental-websocket (scripts/bench-web.sh sets it).
 import { expect, test } from '@playwright/test';
 import { spawn, type ChildProcess } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -127,7 +129,7 @@ async function keptForOffline(): Promise<boolean> {
 
 for (const [engine, launch] of [
   ['Firefox ESR', firefox],
-  ['WebKitGTK', webkit],
+  ['WebKitGTK under WebKitWebDriver (no HTTP cache)', webkit],
 ] as const) {
   test(engine, async () => {
     test.setTimeout(runs * 60_000 + 60_000);
@@ -168,5 +170,61 @@ for (const [engine, launch] of [
     console.log(`| first visit in ${engine}, bytes in all (median of ${runs}) | ${median(bytes)} bytes | <= 150,000 bytes |`);
     for (const row of fileRows(engine, visits[bytes.indexOf(median(bytes))])) console.log(row);
     for (const row of cues) console.log(row);
+  });
+}
+
+// MiniBrowser as a person starts it, in Xvfb, on a profile of its own (its HTTP cache on disk, as
+// Epiphany's and Safari's are), or in its private window, which keeps no HTTP cache. Nothing drives
+// it: the visit is over once the server has logged every file the service worker fetched.
+function miniBrowser(url: string, options: string[]): () => Promise<void> {
+  const home = mkdtempSync(path.join(tmpdir(), 'tavimo-webkit-'));
+  const browser = spawn('xvfb-run', ['-a', '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', ...options, url], {
+    stdio: 'ignore',
+    env: {
+      ...process.env,
+      LANG: 'en_US.UTF-8',
+      HOME: home,
+      XDG_CACHE_HOME: path.join(home, 'cache'),
+      XDG_DATA_HOME: path.join(home, 'data'),
+      XDG_CONFIG_HOME: path.join(home, 'config'),
+    },
+    detached: true, // its own process group, so that Xvfb ends with it
+  });
+  return async () => {
+    process.kill(-browser.pid!);
+    await ended(browser);
+    rmSync(home, { recursive: true, force: true });
+  };
+}
+
+// Only the profile with an HTTP cache must keep within 150,000 bytes: without one the worker's
+// fetches cannot be answered "not modified", and the page cannot hand it the scripts it ran.
+for (const [engine, options, bounded] of [
+  ['WebKitGTK (MiniBrowser, a profile of its own)', [], true],
+  ['WebKitGTK (MiniBrowser, a private window)', ['--private'], false],
+] as const) {
+  test(engine, async () => {
+    test.setTimeout(runs * 60_000 + 60_000);
+    const served = await serve(builtSite());
+    const visits: string[][] = [];
+    try {
+      for (let run = 0; run < runs; ++run) {
+        const from = served.requests.length;
+        const close = miniBrowser(served.url, [...options]);
+        try {
+          const message = `${engine}: the service worker fetched every file`;
+          await expect.poll(() => notYetLogged(served, keptFiles(builtSite()), from), { timeout: 30_000, message }).toEqual([]);
+          visits.push(served.requests.slice(from));
+        } finally {
+          await close();
+        }
+      }
+    } finally {
+      served.close();
+    }
+    const bytes = visits.map(sentBytes);
+    console.log(`| first visit in ${engine}, bytes in all (median of ${runs}) | ${median(bytes)} bytes | <= 150,000 bytes |`);
+    for (const row of fileRows(engine, visits[bytes.indexOf(median(bytes))])) console.log(row);
+    if (bounded) expect(median(bytes), `${engine}: a first visit's bytes`).toBeLessThanOrEqual(150_000);
   });
 }
