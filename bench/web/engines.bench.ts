@@ -121,10 +121,11 @@ async function webkit(): Promise<Browser> {
   };
 }
 
-// The first visit is over once the service worker keeps the page for offline play.
+// The first visit is over once the service worker keeps the page for offline play: one release
+// (the worker's notes of which page uses which release are a cache of their own).
 async function keptForOffline(): Promise<boolean> {
   const registration = await navigator.serviceWorker.getRegistration();
-  return registration?.active?.state === 'activated' && (await caches.keys()).length === 1;
+  return registration?.active?.state === 'activated' && (await caches.keys()).filter((name) => name.startsWith('tavimo-')).length === 1;
 }
 
 for (const [engine, launch] of [
