@@ -26,7 +26,8 @@ const keptForOffline = (page: Page) =>
   page.waitForFunction(
     async () => {
       const registration = await navigator.serviceWorker.getRegistration();
-      return registration?.active?.state === 'activated' && (await caches.keys()).length === 1;
+      // One release; the worker's notes of which page uses it are a cache of their own.
+      return registration?.active?.state === 'activated' && (await caches.keys()).filter((name) => name.startsWith('tavimo-')).length === 1;
     },
     null,
     { polling: 100, timeout: 30_000 },

@@ -32,7 +32,8 @@ test.describe('a first visit', () => {
           async (kept) => {
             const registration = await navigator.serviceWorker.getRegistration();
             if (registration?.active?.state !== 'activated') return false;
-            const names = await caches.keys();
+            // One release; the worker's notes of which page uses it are a cache of their own.
+            const names = (await caches.keys()).filter((name) => name.startsWith('tavimo-'));
             return names.length === 1 && (!kept || !!(await (await caches.open(names[0])).match(kept)));
           },
           translation,
