@@ -4,7 +4,8 @@
 #   scripts/setup.sh            # the Linux program and its tests
 #   scripts/setup.sh windows    # also the Windows cross-build, its installer and Wine
 #   scripts/setup.sh toolkit    # only what building Qt for Windows needs
-#   scripts/setup.sh web        # only the web version: emscripten, node, npm, Chromium
+#   scripts/setup.sh web        # only the web version: emscripten, node, npm, Chromium, Firefox ESR,
+#                               # WebKitGTK's WebDriver
 set -euo pipefail
 
 packages=(
@@ -53,8 +54,12 @@ if [[ ${1:-} == web ]]; then
     # the page's cues in MP3, which every supported browser decodes, encoded from the WAV files;
     # WebKitGTK decodes them through GStreamer's MP3 parser and mpg123 plugin
     lame gstreamer1.0-plugins-good
-    # the benchmark's other engines: Firefox ESR, and WebKitGTK through its WebDriver in Xvfb
+    # the other engines the page is played and measured in: Firefox ESR, and WebKitGTK through its
+    # WebDriver (with its MiniBrowser) in Xvfb
     firefox-esr webkit2gtk-driver xvfb xauth
+    # WebKitGTK takes the language it tells the page from the C library's locale: the tests compile
+    # the ones they play in from these sources
+    locales
   )
   command -v npm >/dev/null || packages+=(npm)
 fi

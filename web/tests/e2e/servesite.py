@@ -109,6 +109,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    # A browser that goes before its answer is sent (a test closing it while the page still loads)
+    # is nothing to report.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("folder")
@@ -119,7 +127,7 @@ def main():
     Handler.cache_for = options.cache_for
     Handler.octet_stream = options.octet_stream
     Handler.headers_sent = options.header
-    server = http.server.ThreadingHTTPServer(
+    server = Server(
         ("127.0.0.1", 0), functools.partial(Handler, directory=options.folder)
     )
     print(server.server_address[1], flush=True)

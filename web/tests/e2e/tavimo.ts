@@ -13,33 +13,37 @@ export async function pastSplash(page: Page): Promise<void> {
 // minute hand's green lies along it, then for each hour, how much of the hour hand's red (the
 // minute hand may hide part of it).
 export async function readClock(page: Page): Promise<{ hour: number; min: number }> {
-  return page.locator('#clock').evaluate((canvas: HTMLCanvasElement) => {
-    const context = canvas.getContext('2d')!;
-    const scale = canvas.width / 550;
-    const image = context.getImageData(0, 0, canvas.width, canvas.height);
-    const pixel = (x: number, y: number) => {
-      const at = (Math.round(y * scale) * image.width + Math.round(x * scale)) * 4;
-      return [image.data[at], image.data[at + 1], image.data[at + 2]];
-    };
-    // Samples on the line and beside it: the wide hour hand shows on both sides of a minute hand
-    // lying over it.
-    const count = (degrees: number, from: number, to: number, test: (p: number[]) => boolean) => {
-      const radians = ((degrees - 90) * Math.PI) / 180;
-      const [dx, dy] = [Math.cos(radians), Math.sin(radians)];
-      let hits = 0;
-      for (let reach = from; reach <= to; reach += 2)
-        for (const side of [-8, 0, 8])
-          if (test(pixel(275 + dx * reach - dy * side, 275 + dy * reach + dx * side))) ++hits;
-      return hits;
-    };
-    const green = (p: number[]) => p[1] > 90 && p[0] < 90 && p[2] < 90;
-    const red = (p: number[]) => p[0] > 180 && p[1] < 90 && p[2] < 90;
-    const best = (candidates: number[], score: (c: number) => number) =>
-      candidates.reduce((a, b) => (score(b) > score(a) ? b : a));
-    const min = best(Array.from({ length: 12 }, (_, i) => i * 5), (m) => count(m * 6, 60, 150, green));
-    const hour = best(Array.from({ length: 12 }, (_, i) => i + 1), (h) => count(h * 30 + min / 2, 30, 110, red));
-    return { hour, min };
-  });
+  return page.evaluate(clockOnPage);
+}
+
+// The same, run in the page itself: in any engine (engines.ts sends it as its source).
+export function clockOnPage(): { hour: number; min: number } {
+  const canvas = document.getElementById('clock') as HTMLCanvasElement;
+  const context = canvas.getContext('2d')!;
+  const scale = canvas.width / 550;
+  const image = context.getImageData(0, 0, canvas.width, canvas.height);
+  const pixel = (x: number, y: number) => {
+    const at = (Math.round(y * scale) * image.width + Math.round(x * scale)) * 4;
+    return [image.data[at], image.data[at + 1], image.data[at + 2]];
+  };
+  // Samples on the line and beside it: the wide hour hand shows on both sides of a minute hand
+  // lying over it.
+  const count = (degrees: number, from: number, to: number, test: (p: number[]) => boolean) => {
+    const radians = ((degrees - 90) * Math.PI) / 180;
+    const [dx, dy] = [Math.cos(radians), Math.sin(radians)];
+    let hits = 0;
+    for (let reach = from; reach <= to; reach += 2)
+      for (const side of [-8, 0, 8])
+        if (test(pixel(275 + dx * reach - dy * side, 275 + dy * reach + dx * side))) ++hits;
+    return hits;
+  };
+  const green = (p: number[]) => p[1] > 90 && p[0] < 90 && p[2] < 90;
+  const red = (p: number[]) => p[0] > 180 && p[1] < 90 && p[2] < 90;
+  const best = (candidates: number[], score: (c: number) => number) =>
+    candidates.reduce((a, b) => (score(b) > score(a) ? b : a));
+  const min = best(Array.from({ length: 12 }, (_, i) => i * 5), (m) => count(m * 6, 60, 150, green));
+  const hour = best(Array.from({ length: 12 }, (_, i) => i + 1), (h) => count(h * 30 + min / 2, 30, 110, red));
+  return { hour, min };
 }
 
 export async function answer(page: Page, hour: number | string, min: number | string): Promise<void> {
