@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version and measures it in Debian's Chromium (bench/web), with Lighthouse too,
-# and a first visit's bytes and the cues' decoding in Firefox ESR and WebKitGTK, printing rows of
-# figures; it fails when WebKitGTK's first visit in a profile of its own passes 150,000 bytes.
+# a first visit's bytes and the cues' decoding in Firefox ESR and WebKitGTK, and the splash's first
+# frames in WebKitGTK, printing rows of figures; it fails when WebKitGTK's first visit in a profile
+# of its own passes 150,000 bytes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build-web.sh" >/dev/null
