@@ -2,7 +2,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test, expect, type Tab } from './engines';
 import { builtSite, serve, siteCopy } from './site';
-import { splashPlaces, watchSplash, type SplashFrames } from './splashframes';
+import { splashPlaces, watchSplash } from './splashframes';
 import { clockOnPage } from './tavimo';
 
 // The page as players meet it in each engine: Chromium, Firefox ESR and WebKitGTK (engines.ts).
@@ -159,28 +159,20 @@ for (const { server, headers } of kServers) {
 // WebKit decodes a picture off the page's thread unless told otherwise, and paints it a frame (or,
 // with the page's script busy, many frames) after the rest: the child would see the name on an
 // empty page. Only WebKitGTK's window is on a screen the test can read.
-test("the splash's picture, in before the first paint, comes on the screen in the same frame as the name", async ({
-  engine,
-  openTab,
-}) => {
+test("the splash's picture comes on the screen in the same frame as its name", async ({ engine, openTab }) => {
   test.skip(engine !== 'webkitgtk', "only WebKitGTK's window is drawn on the test's own X server");
-  const served = await serve(builtSite());
+  // The splash's style sheet, which holds up the first paint, comes a fifth of a second late: the
+  // picture is in by then, so nothing but its decoding can keep it from the first frame.
+  const served = await serve(builtSite(), { delays: { '/splash.css': 200 } });
   try {
     // Where the splash stands, from another browser: the measured one's visit must be its first.
     const other = await openTab();
     await other.goto(served.url);
     const places = await splashPlaces(other);
     await other.close();
-    // A picture that came after the first paint is painted later whatever the page does: such a
-    // visit, on a busy machine, is made again.
-    let frames: SplashFrames | undefined;
-    for (let visit = 1; visit <= 3 && !(frames && frames.pictureLoaded < frames.firstPaint); ++visit) {
-      const tab = await openTab();
-      frames = await watchSplash(tab, served.url, places);
-      expect(await splashPlaces(tab), 'the splash where the other browser had it').toEqual(places);
-      await tab.close();
-    }
-    const { name, picture, pictureLoaded, firstPaint, pictureWithName } = frames!;
+    const tab = await openTab();
+    const { name, picture, pictureLoaded, firstPaint, pictureWithName } = await watchSplash(tab, served.url, places);
+    expect(await splashPlaces(tab), 'the splash where the other browser had it').toEqual(places);
     expect(pictureLoaded, `the picture in (at ${pictureLoaded} ms) before the first paint (${firstPaint} ms)`).toBeLessThan(firstPaint);
     expect(name, 'the name on the screen').not.toBeNaN();
     expect(picture, 'the picture on the screen').not.toBeNaN();

@@ -3,12 +3,14 @@
 which it prints once it listens, then a line for each request it answers, with the bytes sent.
 
 usage: servesite.py FOLDER [--cache-for SECONDS] [--octet-stream EXT ...] [--header 'NAME: VALUE' ...]
+                    [--delay PATH=MS ...]
   FOLDER is looked up afresh for every request: a test puts a new release in place by pointing a
   link at another folder.
   --cache-for      every file is sent with Cache-Control: max-age=SECONDS
   --octet-stream   files ending in EXT (".js", ".wasm") are typed application/octet-stream, as
                    servers do that do not know the type
   --header         a header sent with every file (a Content-Security-Policy, say)
+  --delay          the file at PATH ("/splash.css") answered only MS milliseconds after it was asked
 Without --cache-for, files carry only their Last-Modified, from their dates on disk.
 
 Lines on standard input hold a file back, as a slow line would, for as long as a test needs:
@@ -21,6 +23,7 @@ import functools
 import http.server
 import sys
 import threading
+import time
 
 
 class CountingWriter:
@@ -69,6 +72,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     cache_for = None
     octet_stream = ()
     headers_sent = ()
+    delays = {}
     status = None
 
     def setup(self):
@@ -88,6 +92,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if Holding.path is not None and self.path.split("?")[0] == Holding.path:
             say("HELD", self.command, self.path)
             Holding.gate.wait()
+        delay = self.delays.get(self.path.split("?", 1)[0])
+        if delay:
+            time.sleep(delay / 1000)
         return super().send_head()
 
     def log_request(self, code="-", size="-"):
@@ -123,10 +130,12 @@ def main():
     parser.add_argument("--cache-for", type=int)
     parser.add_argument("--octet-stream", nargs="*", default=[])
     parser.add_argument("--header", action="append", default=[])
+    parser.add_argument("--delay", action="append", default=[])
     options = parser.parse_args()
     Handler.cache_for = options.cache_for
     Handler.octet_stream = options.octet_stream
     Handler.headers_sent = options.header
+    Handler.delays = {path: float(ms) for path, ms in (delay.split("=", 1) for delay in options.delay)}
     server = Server(
         ("127.0.0.1", 0), functools.partial(Handler, directory=options.folder)
     )

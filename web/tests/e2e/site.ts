@@ -69,6 +69,7 @@ export interface ServeOptions {
   cacheFor?: number; // seconds of Cache-Control: max-age on every file
   octetStream?: string[]; // endings of the files typed application/octet-stream
   headers?: Record<string, string>; // sent with every file
+  delays?: Record<string, number>; // milliseconds before a file is answered, by its path ("/splash.css")
 }
 
 // The policy school filters and hosting guides recommend: the page's own files, WebAssembly, and
@@ -80,6 +81,7 @@ export async function serve(folder: string, options: ServeOptions = {}): Promise
   if (options.cacheFor !== undefined) args.push('--cache-for', String(options.cacheFor));
   if (options.octetStream) args.push('--octet-stream', ...options.octetStream);
   for (const [name, value] of Object.entries(options.headers ?? {})) args.push('--header', `${name}: ${value}`);
+  for (const [file, ms] of Object.entries(options.delays ?? {})) args.push('--delay', `${file}=${ms}`);
   const server = spawn('python3', args, { stdio: ['pipe', 'pipe', 'inherit'] });
   const lines = createInterface({ input: server.stdout });
   const requests: string[] = [];
