@@ -138,11 +138,11 @@ for (const { server, headers } of kServers) {
               const worker = (await navigator.serviceWorker.getRegistration())?.active?.state ?? 'none';
               const names = await caches.keys();
               const kept = names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
-              return { worker, kept: ['/', '/tavimo-core.wasm', '/Sound/Claps.wav'].filter((file) => kept.includes(file)) };
+              return { worker, kept: ['/', '/tavimo-core.wasm', '/images/splash.jpg'].filter((file) => kept.includes(file)) };
             }),
           kSlow,
         )
-        .toEqual({ worker: 'activated', kept: ['/', '/tavimo-core.wasm', '/Sound/Claps.wav'] });
+        .toEqual({ worker: 'activated', kept: ['/', '/tavimo-core.wasm', '/images/splash.jpg'] });
       served.close();
       await expect.poll(() => fetch(served.url).then(() => 'answers', () => 'gone'), kSlow).toBe('gone');
       await tab.reload();
