@@ -1,7 +1,7 @@
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test, expect, type Tab } from './engines';
-import { builtSite, serve, siteCopy } from './site';
+import { builtSite, releaseName, serve, siteCopy } from './site';
 import { splashPlaces, watchSplash } from './splashframes';
 import { clockOnPage } from './tavimo';
 
@@ -127,19 +127,21 @@ const kServers: { server: string; headers: Record<string, string> }[] = [
 
 for (const { server, headers } of kServers) {
   test(`from ${server}, the worker keeps the page and it plays once the server is gone`, async ({ openTab }, testInfo) => {
-    const served = await serve(siteCopy(testInfo.outputPath('site')), { headers });
+    const site = siteCopy(testInfo.outputPath('site'));
+    const served = await serve(site, { headers });
     try {
       const tab = await openTab();
       await tab.goto(served.url);
       await expect
         .poll(
           () =>
-            tab.evaluate(async () => {
+            tab.evaluate(async (release: string) => {
               const worker = (await navigator.serviceWorker.getRegistration())?.active?.state ?? 'none';
-              const names = await caches.keys();
-              const kept = names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
+              // Asked without opening it: an open cache would be one made here.
+              const cache = (await caches.has(release)) ? await caches.open(release) : null;
+              const kept = cache ? (await cache.keys()).map((r) => new URL(r.url).pathname) : [];
               return { worker, kept: ['/', '/tavimo-core.wasm', '/images/splash.jpg'].filter((file) => kept.includes(file)) };
-            }),
+            }, releaseName(site)),
           kSlow,
         )
         .toEqual({ worker: 'activated', kept: ['/', '/tavimo-core.wasm', '/images/splash.jpg'] });
