@@ -1,3 +1,18 @@
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { serve } from '../../web/tests/e2e/site';
+
+// A page of one line, served: the least an engine takes to paint, beside which the splash's
+// figures are read.
+export function serveOneLinePage(folder: string) {
+  mkdirSync(folder);
+  writeFileSync(
+    path.join(folder, 'index.html'),
+    '<!doctype html><html lang="en"><meta charset="utf-8"><title>Tavimo</title><p>Tavimo</p></html>',
+  );
+  return serve(folder);
+}
+
 // A first visit's bytes as the server counted them (web/tests/e2e/servesite.py's lines,
 // "GET /path 200 1234"), for the benchmarks' tables.
 export const sentBytes = (requests: string[]) => requests.reduce((sum, line) => sum + Number(line.split(' ')[3]), 0);

@@ -6,11 +6,9 @@
 // new clock painted; and the page's memory. scripts/bench-web.sh builds the site and runs this; it
 // prints a table for the README.
 import { expect, test, type Browser, type Page } from '@playwright/test';
-import { mkdirSync, writeFileSync } from 'node:fs';
-import path from 'node:path';
 import { readClock } from '../../web/tests/e2e/tavimo';
 import { builtSite, keptFiles, notYetLogged, serve } from '../../web/tests/e2e/site';
-import { fileRows, sentBytes } from './firstvisit';
+import { fileRows, sentBytes, serveOneLinePage } from './firstvisit';
 
 const runs = Number(process.env.BENCH_RUNS ?? 5);
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -47,10 +45,7 @@ async function onePainted(browser: Browser, url: string): Promise<number> {
 
 test('figures', async ({ browser }, testInfo) => {
   test.setTimeout(runs * 45_000 + 60_000);
-  const oneLineSite = testInfo.outputPath('one-line');
-  mkdirSync(oneLineSite);
-  writeFileSync(path.join(oneLineSite, 'index.html'), '<!doctype html><html lang="en"><meta charset="utf-8"><title>Tavimo</title><p>Tavimo</p></html>');
-  const oneLineServed = await serve(oneLineSite);
+  const oneLineServed = await serveOneLinePage(testInfo.outputPath('one-line'));
   const served = await serve(builtSite());
   const oneLine: number[] = [];
   const bytes: number[] = [];

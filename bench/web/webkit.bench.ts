@@ -3,21 +3,17 @@
 // paint (first-contentful-paint, beside a page of one line of text), and to the splash's name and
 // its picture on the screen, read off the X server's screen as it is drawn. scripts/bench-web.sh
 // runs this after page.bench.ts; it prints rows for the README's table.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import path from 'node:path';
 import { expect, test } from '../../web/tests/e2e/engines';
 import { builtSite, serve } from '../../web/tests/e2e/site';
 import { splashPlaces, watchSplash } from '../../web/tests/e2e/splashframes';
+import { serveOneLinePage } from './firstvisit';
 
 const runs = Number(process.env.BENCH_RUNS ?? 5);
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 test('WebKitGTK figures', async ({ openTab }, testInfo) => {
   test.setTimeout(runs * 20_000 + 60_000);
-  const oneLineSite = testInfo.outputPath('one-line');
-  mkdirSync(oneLineSite);
-  writeFileSync(path.join(oneLineSite, 'index.html'), '<!doctype html><html lang="en"><meta charset="utf-8"><title>Tavimo</title><p>Tavimo</p></html>');
-  const oneLineServed = await serve(oneLineSite);
+  const oneLineServed = await serveOneLinePage(testInfo.outputPath('one-line'));
   const served = await serve(builtSite());
   const oneLine: number[] = [];
   const firstPaint: number[] = [];

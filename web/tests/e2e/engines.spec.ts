@@ -1,9 +1,7 @@
-import { readFileSync } from 'node:fs';
-import path from 'node:path';
 import { test, expect, type Tab } from './engines';
 import { builtSite, releaseName, serve, siteCopy } from './site';
 import { splashPlaces, watchSplash } from './splashframes';
-import { clockOnPage } from './tavimo';
+import { answerRounds, clockOnPage } from './tavimo';
 
 // The page as players meet it in each engine: Chromium, Firefox ESR and WebKitGTK (engines.ts).
 
@@ -47,21 +45,9 @@ async function listenToCues(tab: Tab): Promise<void> {
 }
 const cuesHeard = (tab: Tab) => tab.evaluate(() => (window as unknown as { cuesHeard: string[] }).cuesHeard);
 
-// The game of tests/data/answer-rounds.json, which the desktop's tests and play.spec.ts play too.
-interface Round {
-  name: string;
-  switchSound?: boolean;
-  caption?: string;
-  hour?: string;
-  min?: string;
-  cue?: string | null;
-  message?: string | null;
-  score?: string;
-}
 
 test('a whole game: the cues, messages and scores of the desktop, each message closed by Enter', async ({ openTab }) => {
-  const web = path.dirname(test.info().config.configFile!);
-  const { rounds } = JSON.parse(readFileSync(path.resolve(web, '../tests/data/answer-rounds.json'), 'utf8')) as { rounds: Round[] };
+  const rounds = answerRounds();
   const tab = await openTab();
   await tab.goto(test.info().project.use.baseURL!);
   await listenToCues(tab);

@@ -1,8 +1,7 @@
-import { readFileSync } from 'node:fs';
-import path from 'node:path';
 import { test, expect } from '@playwright/test';
 import {
   answer,
+  answerRounds,
   cueEvents,
   cueLoads,
   cuesHeard,
@@ -264,24 +263,9 @@ test('Ctrl+M leaves the sound as it is while a message is open', async ({ page }
   await expect(page.locator('#lblSound')).toHaveText('Turn Sound On');
 });
 
-// The game of tests/data/answer-rounds.json, which the desktop's tests play too: the same answers
-// give the same verdicts, cues, messages and scores on both.
-interface Round {
-  name: string;
-  switchSound?: boolean;
-  caption?: string;
-  hour?: string;
-  min?: string;
-  cue?: string | null;
-  message?: string | null;
-  score?: string;
-}
 
 test('the game both front ends play gives the same cues, messages and scores', async ({ page }) => {
-  const web = path.dirname(test.info().config.configFile!);
-  const { rounds } = JSON.parse(readFileSync(path.resolve(web, '../tests/data/answer-rounds.json'), 'utf8')) as {
-    rounds: Round[];
-  };
+  const rounds = answerRounds();
   await pastSplash(page);
   for (const round of rounds) {
     if (round.switchSound) {

@@ -1,4 +1,4 @@
-import { test, expect, type Page } from '@playwright/test';
+import { test, expect, type Page, type TestInfo } from '@playwright/test';
 import { appendFileSync, cpSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { answer, pastSplash, readClock, score } from './tavimo';
@@ -132,6 +132,16 @@ async function updateSettled(page: Page): Promise<void> {
   await expect.poll(state, { ...kSlow, message: 'the new release still installing or waiting' }).toBe('settled');
 }
 
+// Release A served, a day old, from a folder that can be pointed at release B; B is made beside it.
+async function releaseAServed(testInfo: TestInfo) {
+  const releaseA = siteCopy(testInfo.outputPath('a'));
+  const releaseB = await releaseBOf(siteCopy(testInfo.outputPath('b')));
+  dateFiles(releaseA, new Date(Date.now() - kDay));
+  const live = testInfo.outputPath('live');
+  pointAt(live, releaseA);
+  return { releaseA, live, releaseB, served: await serve(live) };
+}
+
 // What the page's worker serves the page now.
 const servedText = (page: Page, file: string) => page.evaluate(async (name) => (await fetch(name)).text(), file);
 
@@ -206,12 +216,7 @@ for (const { order, first } of kCopyOrders) {
 // over: the page then tells a worker which translation to keep, and must not start the old one again.
 test('a new release takes over once installed, though a page loaded while it installed', async ({ page }, testInfo) => {
   test.setTimeout(120_000);
-  const releaseA = siteCopy(testInfo.outputPath('a'));
-  const releaseB = await releaseBOf(siteCopy(testInfo.outputPath('b')));
-  dateFiles(releaseA, new Date(Date.now() - kDay));
-  const live = testInfo.outputPath('live');
-  pointAt(live, releaseA);
-  const served = await serve(live);
+  const { live, releaseB, served } = await releaseAServed(testInfo);
   await page.addInitScript(() => {
     const container = navigator.serviceWorker;
     const register = container.register.bind(container);
@@ -241,12 +246,7 @@ test('a new release takes over once installed, though a page loaded while it ins
 
 test('a page open while a new release comes in keeps to its own release until it is loaded again', async ({ page }, testInfo) => {
   test.setTimeout(120_000);
-  const releaseA = siteCopy(testInfo.outputPath('a'));
-  const releaseB = await releaseBOf(siteCopy(testInfo.outputPath('b')));
-  dateFiles(releaseA, new Date(Date.now() - kDay));
-  const live = testInfo.outputPath('live');
-  pointAt(live, releaseA);
-  const served = await serve(live);
+  const { releaseA, live, releaseB, served } = await releaseAServed(testInfo);
   try {
     await page.goto(served.url);
     await pastSplash(page);

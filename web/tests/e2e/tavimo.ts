@@ -1,8 +1,29 @@
 import type { CoreModule } from '../../src/app/core';
 import type { Texts } from '../../src/app/texts';
-import { expect, type Page } from '@playwright/test';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { expect, test, type Page } from '@playwright/test';
 
 // Shared steps of the page's tests: waiting out the splash and reading the clock the page drew.
+
+// A round of the game of tests/data/answer-rounds.json, which the desktop's tests play too: the
+// same answers give the same verdicts, cues, messages and scores on both.
+export interface Round {
+  name: string;
+  switchSound?: boolean;
+  caption?: string;
+  hour?: string;
+  min?: string;
+  cue?: string | null;
+  message?: string | null;
+  score?: string;
+}
+
+export function answerRounds(): Round[] {
+  const web = path.dirname(test.info().config.configFile!);
+  const game = readFileSync(path.resolve(web, '../tests/data/answer-rounds.json'), 'utf8');
+  return (JSON.parse(game) as { rounds: Round[] }).rounds;
+}
 
 export async function pastSplash(page: Page): Promise<void> {
   await expect(page.locator('#stage')).toBeVisible({ timeout: 15_000 });
