@@ -81,10 +81,9 @@ def fill_stalled_text(page, english):
         f.write(html.replace(empty, empty.replace("></p>", f">{html_escape(english)}</p>")))
 
 
-def fill_failed_texts(root, script, all_entries):
+def fill_failed_texts(script, english, all_entries):
     """The page says it cannot start in the player's language even when no other file loads: each
     language's words and direction go into the script that says it, English under ""."""
-    english = core_text(os.path.join(root, "src/core/texts.h"), "kPageFailedText")
     table = {"": [english, "ltr"]}
     for language, entries in all_entries.items():
         quiz = entries.get("Quiz", {})
@@ -146,8 +145,9 @@ def main():
                 json.dump(entries, f, ensure_ascii=False, separators=(",", ":"))
     with open(os.path.join(out, "languages.json"), "w", encoding="utf-8") as f:
         json.dump(languages, f)
-    fill_failed_texts(root, os.path.join(site, "app", "failed.js"), all_entries)
-    fill_stalled_text(os.path.join(site, "index.html"), core_text(os.path.join(root, "src/core/texts.h"), "kPageFailedText"))
+    failed = core_text(os.path.join(root, "src/core/texts.h"), "kPageFailedText")
+    fill_failed_texts(os.path.join(site, "app", "failed.js"), failed, all_entries)
+    fill_stalled_text(os.path.join(site, "index.html"), failed)
     fill_window_colour(root, site)
 
 

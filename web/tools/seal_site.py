@@ -29,13 +29,16 @@ def main():
     )
     files = [name for name in files if name != "sw.js"]
     content = hashlib.sha256()
+    digests = {}
     for name in files:
         with open(os.path.join(site, name), "rb") as f:
-            content.update(name.encode() + b"\0" + f.read())
+            body = f.read()
+        content.update(name.encode() + b"\0" + body)
+        digests[name] = digest(body)
     content.update(code.encode())
-    kept = {"./": digest(site, "index.html")}
-    kept.update((name, digest(site, name)) for name in files if not NOT_KEPT.fullmatch(name))
-    languages = {name: digest(site, name) for name in files if name.startswith("data/i18n/")}
+    kept = {"./": digests["index.html"]}
+    kept.update((name, digests[name]) for name in files if not NOT_KEPT.fullmatch(name))
+    languages = {name: digests[name] for name in files if name.startswith("data/i18n/")}
     code = re.sub(r'^"use strict";\n?', "", code)
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write('"use strict";\n')
@@ -45,11 +48,10 @@ def main():
         f.write(code)
 
 
-def digest(site, name):
-    """The first 64 bits of the file's SHA-256, in hexadecimal: what the worker checks it by (enough
+def digest(body):
+    """The first 64 bits of a file's SHA-256, in hexadecimal: what the worker checks it by (enough
     to tell one release's file from another's)."""
-    with open(os.path.join(site, name), "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()[:16]
+    return hashlib.sha256(body).hexdigest()[:16]
 
 
 if __name__ == "__main__":
