@@ -2,7 +2,7 @@
 # Builds the web version with the core's tests, checks the page's style sheets and scripts against
 # the browsers it supports, then runs the tests: the core's own tests built to WebAssembly under
 # node, the page's unit tests, and the page played in Debian's Chromium, the cases of
-# web/tests/e2e/engines.spec.ts in Firefox ESR and WebKitGTK too.
+# web/tests/e2e/engines.test.ts in Firefox ESR and WebKitGTK too.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/stages.sh"

@@ -2,7 +2,7 @@ import { defineConfig } from '@playwright/test';
 import type { EngineOptions } from './tests/e2e/engines';
 
 // The built site (scripts/build-web.sh) served on localhost, played in Debian's Chromium; the cases
-// of engines.spec.ts in Firefox ESR and WebKitGTK as well (tests/e2e/engines.ts).
+// of engines.test.ts in Firefox ESR and WebKitGTK as well (tests/e2e/engines.ts).
 const port = Number(process.env.TAVIMO_WEB_PORT ?? 8917);
 
 export default defineConfig<object, EngineOptions>({
@@ -20,8 +20,8 @@ export default defineConfig<object, EngineOptions>({
   },
   projects: [
     { name: 'chromium', use: { engine: 'chromium' } },
-    { name: 'firefox-esr', testMatch: 'engines.spec.ts', use: { engine: 'firefox-esr' } },
-    { name: 'webkitgtk', testMatch: 'engines.spec.ts', use: { engine: 'webkitgtk' } },
+    { name: 'firefox-esr', testMatch: 'engines.test.ts', use: { engine: 'firefox-esr' } },
+    { name: 'webkitgtk', testMatch: 'engines.test.ts', use: { engine: 'webkitgtk' } },
   ],
   webServer: {
     command: `python3 -m http.server ${port} --bind 127.0.0.1 --directory ../build-web/site`,
